@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/translate.h"
 #include "support/text_process.h"
 
 namespace zemra::testing {
@@ -31,13 +33,17 @@ class ScriptedPlayer {
   // before each blow it queues the player's new card so that, once the first
   // hand is played out, every blow is exactly 100, a critical. The Queen's
   // first turn draws once for its barrier; that draw is queued too.
-  ScriptedPlayer(const std::filesystem::path& dir, int seed, bool lucky) : process_(dir, seed), lucky_(lucky) {}
+  // In English it reads and presses the English of the same texts.
+  ScriptedPlayer(const std::filesystem::path& dir, int seed, bool lucky, Language language = Language::kJapanese)
+      : process_(dir, seed, LanguageCode(language).data()), lucky_(lucky), language_(language) {}
 
-  RunFigures Play(int action_limit) {
+  // Each screen the player reads is handed to `seen` first, if given.
+  RunFigures Play(int action_limit, const std::function<void(const nlohmann::json&)>& seen = nullptr) {
     const auto start = std::chrono::steady_clock::now();
     nlohmann::json screen = process_.Read();
     while (figures_.actions < action_limit && screen.is_object() && !screen["terminated"].get<bool>()) {
       for (const std::string& action : Decide(screen)) {
+        if (seen) seen(screen);
         screen = process_.Act(action);
         ++figures_.actions;
         if (!screen.is_object()) break;
@@ -50,20 +56,26 @@ class ScriptedPlayer {
   }
 
  private:
-  static bool Has(const nlohmann::json& screen, const std::string& caption) {
+  std::string T(std::string_view japanese) const { return TrIn(language_, japanese); }
+  bool Has(const nlohmann::json& screen, std::string_view caption) const {
     for (const auto& c : screen["commands"]) {
-      if (c == caption) return true;
+      if (c == T(caption)) return true;
     }
     return false;
   }
-  static bool FirstLineIs(const nlohmann::json& screen, const std::string& line) {
-    return !screen["lines"].empty() && screen["lines"][0] == line;
+  bool FirstLineIs(const nlohmann::json& screen, std::string_view line) const {
+    return !screen["lines"].empty() && screen["lines"][0] == T(line);
   }
-  // "★★☆" or "3／5": life and its maximum.
+  std::string Press(std::string_view caption) const { return "press " + T(caption); }
+  // "★★☆", "3／5" or "3/5": life and its maximum.
   static std::pair<int, int> Life(const nlohmann::json& fighter) {
     const std::string text = fighter["life"].get<std::string>();
-    const auto slash = text.find("／");
-    if (slash != std::string::npos) return {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 3))};
+    if (const auto slash = text.find("／"); slash != std::string::npos) {
+      return {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 3))};
+    }
+    if (const auto slash = text.find('/'); slash != std::string::npos) {
+      return {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 1))};
+    }
     int full = 0;
     int all = 0;
     for (std::size_t i = 0; i + 3 <= text.size(); i += 3) {
@@ -78,11 +90,11 @@ class ScriptedPlayer {
     return n;
   }
   // The label of the first stairs sword in the row shown, if any.
-  static std::optional<int> StairsLabel(const nlohmann::json& screen) {
+  std::optional<int> StairsLabel(const nlohmann::json& screen) const {
     const auto& labels = screen["swords"]["labels"];
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
       const std::string label = labels[static_cast<std::size_t>(i)].get<std::string>();
-      if (label.starts_with("階段剣 ") || label.starts_with("草薙 ")) return i;
+      if (label.starts_with(T("階段剣") + " ") || label.starts_with(T("草薙") + " ")) return i;
     }
     return std::nullopt;
   }
@@ -94,61 +106,62 @@ class ScriptedPlayer {
     const int depth = s["run"]["depth"].get<int>();
     if (FirstLineIs(s, "あなたが落としたのはこのステータスですか？")) {
       const bool good = Life(s["self"]).second >= 2 && SwordCount(s) < 8;
-      return {good ? "press はい" : "press いいえ"};
+      return {good ? Press("はい") : Press("いいえ")};
     }
     if (FirstLineIs(s, "クリアです。")) {
       figures_.reached_ending = true;
-      return {"press セーブ"};
+      return {Press("セーブ")};
     }
     if (FirstLineIs(s, "セーブしました。") && Has(s, "終")) {
       figures_.saved_at_ending = true;
-      return {"press 終"};
+      return {Press("終")};
     }
-    if (Has(s, "終")) return {"press 終"};  // game over
+    if (Has(s, "終")) return {Press("終")};  // game over
     if (Has(s, "戦う")) {
       queen_barrier_pending_ = lucky_ && s["enemy"]["name"] == s["run"]["playerName"];
-      return {"press 戦う"};
+      return {Press("戦う")};
     }
     if (FirstLineIs(s, "どうする？")) return Fight(s);
     if (FirstLineIs(s, "どの剣を奪いますか？")) {
       if (const auto stairs = StairsLabel(s); stairs && self_swords_ < 8) return {"click " + std::to_string(*stairs)};
-      return {"press 去る"};
+      return {Press("去る")};
     }
     if (Has(s, "徘徊")) {
       self_swords_ = SwordCount(s);
-      return {"press 剣"};  // the sword menu shows the row: stairs are used from there
+      return {Press("剣")};  // the sword menu shows the row: stairs are used from there
     }
     if (FirstLineIs(s, "どうしますか？")) {
       self_swords_ = SwordCount(s);
-      if (StairsLabel(s)) return {"press 始動"};
-      std::vector<std::string> actions{"press exit"};
+      if (StairsLabel(s)) return {Press("始動")};
+      std::vector<std::string> actions{Press("exit")};
       if (lucky_ && depth <= 8) actions.push_back("rolls 1 1 0 0 1 5 15");
-      actions.push_back("press 徘徊");
+      actions.push_back(Press("徘徊"));
       return actions;
     }
     if (FirstLineIs(s, "どの剣を始動させますか？")) {
       if (const auto stairs = StairsLabel(s)) return {"click " + std::to_string(*stairs)};
-      return {"press 戻る"};
+      return {Press("戻る")};
     }
-    if (Has(s, "降りる")) return {"press 降りる"};
-    if (Has(s, "はい")) return {"press はい"};
-    if (Has(s, "≫")) return {"press ≫"};
+    if (Has(s, "降りる")) return {Press("降りる")};
+    if (Has(s, "はい")) return {Press("はい")};
+    if (Has(s, "≫")) return {Press("≫")};
     return {"press " + s["commands"][0].get<std::string>()};
   }
 
   std::vector<std::string> Fight(const nlohmann::json& s) {
-    if (!lucky_) return {"press ファイト"};
+    if (!lucky_) return {Press("ファイト")};
     if (queen_barrier_pending_) {
       queen_barrier_pending_ = false;
-      return {"rolls 0", "press ファイト"};
+      return {"rolls 0", Press("ファイト")};
     }
     // The enemy draws first, then the player.
     const int hit = std::stoi(s["self"]["hit"].get<std::string>());
-    return {"rolls 50 " + std::to_string(100 - hit), "press ファイト"};
+    return {"rolls 50 " + std::to_string(100 - hit), Press("ファイト")};
   }
 
   TextProcess process_;
   bool lucky_;
+  Language language_;
   bool queen_barrier_pending_ = false;
   int self_swords_ = 0;
   RunFigures figures_;
