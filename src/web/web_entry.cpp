@@ -1,11 +1,13 @@
-// The browser's way into the core: the text front end's session, one action
-// line at a time, answered with the screen as JSON, plus what only a page that
-// draws needs (the core's bitmaps, the next due moment, the name's question,
-// a save file's check). The save folder is /save in the module's file system.
+// The browser's way into the core: the text front end's session, one input
+// at a time as a JSON object, answered with the screen as JSON, plus what only
+// a page that draws needs (the core's bitmaps, the next due moment, the name's
+// question, a save file's check) and the desk's rules (keys, the replay's
+// pace, what a screen reader hears). The save folder is /save in the
+// module's file system. The calls only tests and figures use are in
+// web_test_entry.cpp, linked into the node module alone.
 #include <emscripten/bind.h>
 
-#include <charconv>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,56 +22,33 @@
 #include "game/game.h"
 #include "game/input.h"
 #include "game/title.h"
-#include "measure/battle_bench.h"
 #include "options/program_options.h"
 #include "platform/temp_folder.h"
 #include "record/recording.h"
+#include "record/recording_folder.h"
 #include "record/recording_writer.h"
-#include "record/replay_cursor.h"
+#include "web/recording_summary.h"
 #include "record/scratch_folder.h"
-#include "record/screen_digest.h"
 #include "runtime/game_objects.h"
 #include "runtime/save_load.h"
 #include "runtime/status_panels.h"
 #include "text/text_session.h"
 #include "web/web_pictures.h"
+#include "web/web_protocol.h"
+#include "web/web_sitting.h"
+#include "desk/key_help.h"
+#include "desk/spoken_texts.h"
+#include "data/player_data.h"
+#include "runtime/console.h"
 
 namespace {
 
-constexpr char kContentRoot[] = "/";
-constexpr char kSaveFolder[] = "/save";
+using zemra::TheSitting;
+using Sitting = zemra::WebSitting;
 
-// The pictures outlive the session that tells them; the recording ends
-// before the session, as its last screen is read from the game.
-// A watched recording plays in a scratch folder of its own, with no recording.
-struct Sitting {
-  zemra::WebPictures pictures;
-  std::unique_ptr<zemra::TempFolder> scratch;
-  std::unique_ptr<zemra::TextSession> session;
-  std::unique_ptr<zemra::RecordingWriter> recording;
-  std::unique_ptr<zemra::ReplayCursor> cursor;
-
-  void End() {
-    cursor.reset();
-    recording.reset();
-    session.reset();
-    scratch.reset();
-  }
-};
-
-Sitting& TheSitting() {
-  static Sitting sitting;
-  return sitting;
-}
-
-zemra::GameLocations WebLocations(std::filesystem::path save_dir = kSaveFolder) {
-  return zemra::GameLocations{{std::filesystem::path(kContentRoot)}, std::move(save_dir)};
-}
-
-bool ParseSeed(const std::string& text, std::uint64_t& seed) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  return error == std::errc() && end == text.data() + text.size();
-}
+using zemra::kSaveFolder;
+using zemra::ParseSeed;
+using zemra::WebLocations;
 
 // The language of the core's texts and story from the next start on: "ja"
 // or a code of po/LINGUAS; false (and nothing changes) for any other code.
@@ -109,44 +88,78 @@ std::string Start(const std::string& seed_text, bool new_run, bool record) {
   return sitting.session->StateJson();
 }
 
-// One action, as zemra6-text reads it from a line; the screen after it.
-std::string Perform(const std::string& line) {
+// One input as a JSON object (web_protocol.h), as the page takes it from the
+// player or its clock; the screen after it.
+std::string Apply(const std::string& input_json) {
   if (TheSitting().session == nullptr) return R"({"error":"the game is not running"})";
-  return TheSitting().session->Perform(line);
+  const std::optional<zemra::Input> input =
+      zemra::InputFromJson(nlohmann::json::parse(input_json, nullptr, false));
+  if (!input) return R"({"error":"no such input"})";
+  return TheSitting().session->ApplyInput(*input);
 }
-
-// One input in its recording line form, as the page takes it from the player
-// or its clock; the screen after it.
-std::string Apply(const std::string& line) {
-  if (TheSitting().session == nullptr) return R"({"error":"the game is not running"})";
-  return TheSitting().session->ApplyLine(line);
-}
-
-// The digest of the screen now, as a recording checks it.
-std::string Digest() { return TheSitting().session == nullptr ? "" : zemra::ScreenDigest(); }
 
 // Where the game's clock stands: the page steps it by the real time since.
 std::uint32_t Clock() { return TheSitting().session == nullptr ? 0 : zemra::GameClock(); }
 
-// What each sword in the row is, as its information panel would say: the
-// page gives it to the sword's button as its description.
-std::string SwordInfos() {
-  nlohmann::json infos = nlohmann::json::array();
-  if (TheSitting().session != nullptr) {
-    const zemra::TFighter& shown = zemra::ShownFighter();
-    for (int i = 0; i < shown.SwordCount; ++i) infos.push_back(zemra::SwordInfoText(shown.Swords[static_cast<std::size_t>(i)]));
+// What a screen reader hears on the main page, as the window tells its bus:
+// the fighter panels and their life, the picture, each sword in the row as
+// its information panel would say it, and the fixed names of the stage.
+std::string Spoken() {
+  using nlohmann::json;
+  const Sitting& sitting = TheSitting();
+  json fixed = json::object();
+  for (const auto& [name, control] : {std::pair{"title", zemra::Control::PntTitle},
+                                      {"nameScreen", zemra::Control::ImgInputName},
+                                      {"nameField", zemra::Control::EditInputName},
+                                      {"row", zemra::Control::PanelMainSword},
+                                      {"console", zemra::Control::PanelMainIF},
+                                      {"info", zemra::Control::PanelMainSwordInfo},
+                                      {"picture", zemra::Control::PanelMainImage}}) {
+    fixed[name] = zemra::FixedAccessibleName(control);
   }
-  return infos.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  json spoken{{"fixed", std::move(fixed)}};
+  if (sitting.session == nullptr) return zemra::Dump(spoken);
+  const zemra::TextHost& host = sitting.session->Host();
+  for (const auto& [name, first] : {std::pair{"self", zemra::Control::LabSelfName}, {"enemy", zemra::Control::LabEnemyName}}) {
+    zemra::FighterTexts texts{host.Text(first), host.Text(zemra::Offset(first, 1)), host.Text(zemra::Offset(first, 2)),
+                              std::nullopt, {}};
+    if (host.Visible(zemra::Offset(first, 4))) texts.card = host.Text(zemra::Offset(first, 4));
+    for (int k = 0; k < zemra::kHandSize; ++k) texts.hand[static_cast<std::size_t>(k)] = host.Text(zemra::Offset(first, 6 + k));
+    spoken[name] = json{{"summary", zemra::FighterSummary(texts)}, {"life", zemra::SpokenLife(texts.life)}};
+  }
+  const zemra::ConsoleState& console = zemra::Console();
+  spoken["picture"] = console.image_loaded ? json(zemra::PictureAccessibleName(console.shown_image, zemra::PlayerData().Depth))
+                                           : json(nullptr);
+  json swords = json::array();
+  const zemra::TFighter& shown = zemra::ShownFighter();
+  for (int i = 0; i < shown.SwordCount; ++i) swords.push_back(zemra::SwordInfoText(shown.Swords[static_cast<std::size_t>(i)]));
+  spoken["swords"] = std::move(swords);
+  return zemra::Dump(spoken);
 }
+
+// What a key does on the screen now, with the sword row's focus on `focus`
+// (-1 none): the desk's answer (web_protocol.h), which the page carries out.
+std::string Key(const std::string& press_json, int focus) {
+  const zemra::KeyPress press = zemra::KeyPressFromJson(nlohmann::json::parse(press_json, nullptr, false));
+  if (TheSitting().session == nullptr) return zemra::Dump(zemra::AnswerToJson({}));
+  return zemra::Dump(zemra::AnswerToJson(zemra::AnswerKey(press, zemra::PageDeskScreen(TheSitting().session->Host()), focus)));
+}
+
+// The focus the row still allows after the screen changed; -1 none.
+int KeptFocus(int focus) {
+  if (TheSitting().session == nullptr) return -1;
+  return zemra::KeptSwordFocus(zemra::PageDeskScreen(TheSitting().session->Host()), focus);
+}
+
+std::string KeyHelp() { return zemra::KeyHelpText(zemra::KeyHelpFor::Page); }
 
 std::string NameLead() { return zemra::NameLeadText(); }
 
-bool Finished() { return TheSitting().session == nullptr || TheSitting().session->Finished(); }
 
 // Milliseconds until the game's clock has work, or -1 when nothing is due:
 // the page sets one timer for it and requests nothing in between.
 int NextDue() {
-  if (Finished()) return -1;
+  if (TheSitting().session == nullptr || TheSitting().session->Finished()) return -1;
   const auto wait = zemra::Scheduler().MsUntilNextDue();
   return wait ? static_cast<int>(*wait) : -1;
 }
@@ -192,36 +205,58 @@ std::string WatchOpen(const std::string& path, const std::string& shown_name) {
   sitting.session = std::make_unique<zemra::TextSession>(
       header.seed, zemra::GameLocations{content.content_roots, sitting.scratch->Path()}, header.new_run,
       &sitting.pictures);
-  sitting.cursor = std::make_unique<zemra::ReplayCursor>(std::move(*read.recording));
+  sitting.pace = std::make_unique<zemra::ReplayPace>(std::move(*read.recording), [&sitting](const zemra::Input& input) {
+    return sitting.refusal = sitting.session->Apply(input);
+  });
   return sitting.session->StateJson();
 }
 
-// The watched recording's next input in its line form, and whether it
-// changes nothing on the screen; null when the replay is over.
-std::string WatchNext() {
-  const zemra::Input* next = TheSitting().cursor == nullptr ? nullptr : TheSitting().cursor->Next();
-  if (next == nullptr) return "null";
-  return nlohmann::json{{"input", zemra::FormatInput(*next)}, {"nothing", zemra::InputChangesNothing(*next)}}.dump(
-      -1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// Applies the watched recording's next input; the screen after it.
-std::string WatchApply() {
+// The watched replay's turn: what to mark, how long until the next call,
+// whether it just finished, and the screen when an input went in.
+std::string TurnJson(const zemra::ReplayTurn& turn) {
   Sitting& sitting = TheSitting();
-  if (sitting.cursor == nullptr) return R"({"error":"no recording is open"})";
-  std::string refusal;
-  sitting.cursor->ApplyNext([&](const zemra::Input& input) { return refusal = sitting.session->Apply(input); });
-  return sitting.session->StateJson(refusal);
+  nlohmann::json answer = zemra::TurnToJson(turn);
+  answer["state"] = turn.applied ? nlohmann::json::parse(sitting.session->StateJson(sitting.refusal), nullptr, false)
+                                 : nlohmann::json(nullptr);
+  return zemra::Dump(answer);
 }
 
-// How the watched replay ended: 0 as recorded, 1 not, 2 the file was cut
-// short; and in words, in the page's language ("ja" or "en").
-std::string WatchVerdict(const std::string& code) {
-  const zemra::ReplayCursor* cursor = TheSitting().cursor.get();
-  if (cursor == nullptr) return R"({"status":2,"verdict":""})";
-  const std::string verdict = cursor->VerdictIn(zemra::ParseLanguage(code).value_or(zemra::Language::kJapanese));
-  return nlohmann::json{{"status", cursor->ExitStatus()}, {"verdict", verdict}}.dump(
-      -1, ' ', false, nlohmann::json::error_handler_t::replace);
+// The first turn of the watched recording, once the page shows its first screen.
+std::string WatchStart() {
+  if (TheSitting().pace == nullptr) return R"({"error":"no recording is open"})";
+  return TurnJson(TheSitting().pace->Start());
+}
+
+// The page's timer fired; `box_open`: a box of the last input is still showing.
+std::string WatchAdvance(bool box_open) {
+  if (TheSitting().pace == nullptr) return R"({"error":"no recording is open"})";
+  return TurnJson(TheSitting().pace->Advance(box_open));
+}
+
+// A key of the replay's: "pause", "step", "faster" or "slower".
+std::string WatchKey(const std::string& key, bool box_open) {
+  zemra::ReplayPace* pace = TheSitting().pace.get();
+  if (pace == nullptr) return R"({"error":"no recording is open"})";
+  zemra::ReplayKey chosen = zemra::ReplayKey::PauseResume;
+  if (key == "step") chosen = zemra::ReplayKey::Step;
+  if (key == "faster") chosen = zemra::ReplayKey::Faster;
+  if (key == "slower") chosen = zemra::ReplayKey::Slower;
+  return TurnJson(pace->Key(chosen, box_open));
+}
+
+// Where the watched replay stands, in the page's language: its state in
+// words, its pace, and once over the closing box's words.
+std::string WatchStatus(const std::string& code) {
+  const zemra::ReplayPace* pace = TheSitting().pace.get();
+  if (pace == nullptr) return R"({"opened":false})";
+  const zemra::Language language = zemra::ParseLanguage(code).value_or(zemra::Language::kJapanese);
+  nlohmann::json status{{"opened", true},
+                        {"paused", pace->Paused()},
+                        {"finished", pace->Finished()},
+                        {"state", pace->StateText(language)},
+                        {"paceMs", pace->PaceMs()}};
+  if (pace->Finished()) status["closing"] = pace->ClosingWords(language);
+  return zemra::Dump(status);
 }
 
 // The file name of this sitting's recording in /save/recordings, or "" while
@@ -232,17 +267,38 @@ std::string RecordingName() {
   return kept ? kept->filename().string() : "";
 }
 
-// The battle benchmark's battles on a seed, as zemra6-battlebench prints them:
-// "N battles, checksum X" (any sitting ends first: the core is one).
-std::string BattleBench(const std::string& seed_text, int battles) {
-  std::uint64_t seed = 0;
-  ParseSeed(seed_text, seed);
-  TheSitting().End();
-  const zemra::BattleTally tally = zemra::PlayBenchBattles(seed, battles, WebLocations({}));
-  char text[64];
-  std::snprintf(text, sizeof text, "%d battles, checksum %016llx", tally.battles,
-                static_cast<unsigned long long>(tally.checksum));
-  return text;
+// How the sitting stands, for the recordings list to say how it ended: its
+// page, depth, battles, and whether the run was cleared or ended.
+std::string SittingEnd() {
+  const Sitting& sitting = TheSitting();
+  if (sitting.session == nullptr) return "null";
+  const zemra::TextHost& host = sitting.session->Host();
+  const zemra::TPlayerData& run = zemra::PlayerData();
+  return zemra::Dump({{"page", host.Visible(zemra::Control::PageMain) ? "main" : "title"},
+                      {"depth", run.Depth},
+                      {"battles", run.BattleCount},
+                      {"cleared", run.Cleared},
+                      {"terminated", host.Terminated()}});
+}
+
+// A kept recording as the list shows it, in the core's language: when its
+// sitting began, how many inputs it holds, how long it was played, and how it
+// ended (`end_json` as SittingEnd gave it when it was last kept, or "").
+std::string RecordingSummary(const std::string& name, const std::string& text, const std::string& end_json) {
+  return zemra::Dump(zemra::RecordingSummaryJson(name, text, nlohmann::json::parse(end_json, nullptr, false)));
+}
+
+// The names of kept recordings in the order their sittings began.
+std::string RecordingsInOrder(const std::string& names_json) {
+  const nlohmann::json names = nlohmann::json::parse(names_json, nullptr, false);
+  std::vector<std::string> sorted;
+  if (names.is_array()) {
+    for (const nlohmann::json& name : names) {
+      if (name.is_string()) sorted.push_back(name.get<std::string>());
+    }
+  }
+  std::ranges::stable_sort(sorted, zemra::RecordingNamedEarlier);
+  return zemra::Dump(sorted);
 }
 
 }  // namespace
@@ -251,22 +307,25 @@ EMSCRIPTEN_BINDINGS(zemra6) {
   emscripten::function("setLanguage", &SetCoreLanguage);
   emscripten::function("language", &CoreLanguage);
   emscripten::function("start", &Start);
-  emscripten::function("perform", &Perform);
   emscripten::function("apply", &Apply);
-  emscripten::function("digest", &Digest);
   emscripten::function("nameLead", &NameLead);
   emscripten::function("clock", &Clock);
-  emscripten::function("swordInfos", &SwordInfos);
+  emscripten::function("spoken", &Spoken);
+  emscripten::function("key", &Key);
+  emscripten::function("keptFocus", &KeptFocus);
+  emscripten::function("keyHelp", &KeyHelp);
   emscripten::function("watchOpen", &WatchOpen);
-  emscripten::function("watchNext", &WatchNext);
-  emscripten::function("watchApply", &WatchApply);
-  emscripten::function("watchVerdict", &WatchVerdict);
+  emscripten::function("watchStart", &WatchStart);
+  emscripten::function("watchAdvance", &WatchAdvance);
+  emscripten::function("watchKey", &WatchKey);
+  emscripten::function("watchStatus", &WatchStatus);
   emscripten::function("recordingName", &RecordingName);
-  emscripten::function("finished", &Finished);
+  emscripten::function("sittingEnd", &SittingEnd);
+  emscripten::function("recordingSummary", &RecordingSummary);
+  emscripten::function("recordingsInOrder", &RecordingsInOrder);
   emscripten::function("nextDue", &NextDue);
   emscripten::function("titleFrame", &TitleFrame);
   emscripten::function("nameBackground", &NameBackground);
   emscripten::function("nameQuestion", &NameQuestion);
   emscripten::function("saveProblem", &SaveProblem);
-  emscripten::function("battleBench", &BattleBench);
 }
