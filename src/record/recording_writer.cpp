@@ -28,6 +28,19 @@ RecordingWriter::RecordingWriter(const std::filesystem::path& file, const Record
   if (GameStarted()) WriteDigest();
 }
 
+RecordingWriter::RecordingWriter(const std::filesystem::path& file, Continuing continuing)
+    : file_(file),
+      out_(file, std::ios::binary | std::ios::app),
+      keeping_(Keeping::kKept),
+      last_digest_(ScreenDigest()),
+      wall_seconds_(continuing.wall_seconds) {
+  // The time the tab was closed is not play: the clock goes on from the last second written.
+  const std::chrono::milliseconds before(1000LL * continuing.wall_seconds.value_or(0));
+  wall_clock_ = [before, start = std::chrono::steady_clock::now()] {
+    return before + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  };
+}
+
 RecordingWriter::~RecordingWriter() {
   if (keeping_ == Keeping::kKept) return;
   out_.close();

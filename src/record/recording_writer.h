@@ -32,6 +32,13 @@ class RecordingWriter final : public InputLog {
   // the writer keeps its own from now.
   RecordingWriter(const std::filesystem::path& file, const RecordingHeader& header, KeepAs keep_as = nullptr,
                   WallClock wall_clock = nullptr);
+  // Goes on writing a kept file whose sitting was just replayed to its last
+  // input, on the screen it recorded last: its lines are appended, and its
+  // wall clock goes on from the seconds the file had reached.
+  struct Continuing {
+    std::optional<std::uint32_t> wall_seconds;
+  };
+  RecordingWriter(const std::filesystem::path& file, Continuing continuing);
   ~RecordingWriter() override;
   RecordingWriter(const RecordingWriter&) = delete;
   RecordingWriter& operator=(const RecordingWriter&) = delete;

@@ -69,6 +69,13 @@ class TextHost final : public Host {
   // Boxes and sounds since the last call.
   std::vector<std::string> TakeBoxes() { return std::exchange(boxes_, {}); }
   std::vector<std::pair<std::string, bool>> TakeSounds() { return std::exchange(sounds_, {}); }
+  // Forgets what a replay went through: its boxes were answered then, and of
+  // its sounds only the last, if it loops, plays on (a new sound cuts off the last).
+  void ForgetReplayed() {
+    boxes_.clear();
+    if (!sounds_.empty()) sounds_.erase(sounds_.begin(), sounds_.end() - 1);
+    if (!sounds_.empty() && !sounds_.back().second) sounds_.clear();
+  }
 
  private:
   static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }

@@ -36,6 +36,8 @@ class TextSession {
   std::string ApplyLine(std::string_view line);
   // The same for an input given as a value.
   std::string ApplyInput(const Input& input);
+  // After a replay that takes a sitting up again: its boxes and spent sounds are not shown again.
+  void ForgetReplayed() { host_.ForgetReplayed(); }
   // The screen as this session's host holds it.
   const TextHost& Host() const { return host_; }
   // Tells every input applied from now on to the log (a recording); nullptr for none.

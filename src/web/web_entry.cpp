@@ -27,6 +27,7 @@
 #include "record/recording.h"
 #include "record/recording_folder.h"
 #include "record/recording_writer.h"
+#include "record/replay_cursor.h"
 #include "web/recording_summary.h"
 #include "record/scratch_folder.h"
 #include "runtime/game_objects.h"
@@ -262,6 +263,48 @@ std::string WatchStatus(const std::string& code) {
   return zemra::Dump(status);
 }
 
+// Takes up again the sitting the page kept when its tab went: the kept
+// recording NAME is replayed to its last input on a scratch folder, every
+// screen checked, and the sitting then goes on in the save folder, recording
+// into the same file. {"state", "seed"} with the screen the player left, or
+// {"refused": why} (and no sitting) when it cannot be replayed here;
+// {"otherLanguage": true} when it was played in another language than the
+// core's now, which starts from the save as a language chosen meanwhile asks.
+std::string Resume(const std::string& name) {
+  Sitting& sitting = TheSitting();
+  sitting.End();
+  const std::filesystem::path file = std::filesystem::path(kSaveFolder) / zemra::kRecordingsFolder / name;
+  const auto refused = [&sitting](const std::string& why) {
+    sitting.End();
+    return zemra::Dump({{"refused", why}});
+  };
+  zemra::RecordingRead read = zemra::LoadRecordingForReplay(file, WebLocations({}));
+  if (!read.recording) return refused(read.error);
+  if (read.recording->header.language != zemra::CurrentLanguage()) return R"({"otherLanguage":true})";
+  sitting.scratch = std::make_unique<zemra::TempFolder>();
+  if (const std::string error = zemra::PrepareReplayFolder(*sitting.scratch, read.recording->header.save);
+      !error.empty()) {
+    return refused(error);
+  }
+  const std::uint64_t seed = read.recording->header.seed;
+  const std::optional<std::uint32_t> wall_seconds = read.recording->wall_seconds;
+  sitting.session = std::make_unique<zemra::TextSession>(seed, WebLocations(sitting.scratch->Path()),
+                                                         read.recording->header.new_run, &sitting.pictures);
+  zemra::ReplayCursor cursor(std::move(*read.recording));
+  while (!cursor.Over()) {
+    cursor.ApplyNext([&sitting](const zemra::Input& input) { return sitting.session->Apply(input); });
+  }
+  if (cursor.ExitStatus() != 0) return refused(cursor.VerdictIn(zemra::CurrentLanguage()));
+  sitting.session->ForgetReplayed();
+  // From here the game saves where the player's save is: the replay wrote
+  // again only the saves the sitting made, which the save folder kept as made.
+  zemra::Objects().locations.save_dir = kSaveFolder;
+  sitting.scratch.reset();
+  sitting.recording = std::make_unique<zemra::RecordingWriter>(file, zemra::RecordingWriter::Continuing{wall_seconds});
+  sitting.session->SetInputLog(sitting.recording.get());
+  return "{\"seed\":\"" + std::to_string(seed) + "\",\"state\":" + sitting.session->StateJson() + "}";
+}
+
 // The file name of this sitting's recording in /save/recordings, or "" while
 // it is not kept (no input of the player's yet, or none recorded).
 std::string RecordingName() {
@@ -323,6 +366,7 @@ EMSCRIPTEN_BINDINGS(zemra6) {
   emscripten::function("watchAdvance", &WatchAdvance);
   emscripten::function("watchKey", &WatchKey);
   emscripten::function("watchStatus", &WatchStatus);
+  emscripten::function("resume", &Resume);
   emscripten::function("recordingName", &RecordingName);
   emscripten::function("sittingEnd", &SittingEnd);
   emscripten::function("recordingSummary", &RecordingSummary);

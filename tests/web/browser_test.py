@@ -44,7 +44,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.support.select import Select
 
-from page_store import CLEAR_STORE, STORE_ITEMS
+from page_store import CLEAR_STORE, PUT_ITEM, STORE_ITEMS
 from site_server import SiteServer
 from screen_measure import DEVICES, MEASURE, REPLAY_UNTIL, emulate
 
@@ -69,6 +69,7 @@ TEXTS = {
     "new_run": "新しい旅を始めますか？\n今の旅のsave.datはsave.dat.bakとして残ります。",
     "no_name": "銘が入力されていません。",
     "offer": "あなたが落としたのはこのステータスですか？",
+    "set_aside": "前回のプレイを、閉じたところまで再現できませんでした。",
 }
 ENGLISH_PO = pathlib.Path(__file__).resolve().parents[2] / "po" / "en.po"
 # The accessibility rules engine, installed beside the tests by tools/build.sh (npm ci).
@@ -267,6 +268,33 @@ return game.picturesIn.then(() => {
 """
 
 
+# The player's sitting started afresh on a seed, with its clock held.
+START_HELD = """
+const [seed] = arguments;
+return window.zemra6.picturesIn.then(() => {
+  window.zemra6.holdClock(true);
+  window.zemra6.start(false, seed);
+});
+"""
+# Plays on a recording's lines from `from` with the clock held, until `inputs`
+# inputs are in and the game waits on the player (nothing is due); where it
+# stopped and the screen's digest there, or the line whose digest differs.
+PLAY_ON = """
+const [lines, from, inputs] = arguments;
+const game = window.zemra6;
+game.holdClock(true);
+let applied = 0;
+for (let i = from; i < lines.length; i++) {
+  if (lines[i].input !== undefined) {
+    game.apply(JSON.parse(game.module.inputFromLine(lines[i].input)));
+    applied++;
+  } else if (lines[i].digest !== undefined) {
+    if (game.module.digest() !== lines[i].digest) return {differs: i};
+    if (applied >= inputs && game.module.nextDue() < 0) return {at: i + 1, digest: lines[i].digest};
+  }
+}
+return {at: lines.length, digest: game.module.digest()};
+"""
 
 
 class PageTest(unittest.TestCase):
@@ -372,6 +400,85 @@ class PageTest(unittest.TestCase):
         text = pathlib.Path(SCRIPTED_RUN).parent / "zemra6-text"
         replay = subprocess.run([str(text), "--replay", str(downloads / name)], capture_output=True, text=True)
         self.assertEqual(replay.returncode, 0, replay.stdout[-2000:] + replay.stderr)
+
+    # The sitting a closed tab was playing comes back when the page opens again, replayed
+    # to its last input and recorded on into the same file, which the desktop replays
+    # whole. Its run's end, a new journey and a damaged file (set aside with a word) end it.
+    def test_a_sitting_outlives_its_tab(self):
+        url = self.serve()
+        run = self.folder / "run"
+        run.mkdir()
+        header, *lines = scripted_run(run, 1, "plain", 3000)
+        browser = self.browser()
+
+        def play_a_sitting(inputs=40):
+            browser.js(START_HELD, header["seed"])
+            played = browser.js(PLAY_ON, lines, 0, inputs)
+            self.assertNotIn("differs", played)
+            name = browser.js("return window.zemra6.module.recordingName()")
+            # Kept a few seconds after the last input, with nothing asked of the page.
+            until(lambda: browser.stored("recordings").get(name, "").endswith(f'{{"digest":"{played["digest"]}"}}\n'),
+                  timeout=20, what="the sitting's recording kept")
+            browser.close_boxes()
+            return name, played
+
+        def reopen():
+            nonlocal browser
+            browser.quit()
+            self.browsers.remove(browser)
+            browser = self.browser()
+            return browser.open(url)
+
+        def open_sitting():
+            return {name for name, end in browser.stored("ends").items() if end.get("open")}
+
+        browser.open(url)
+        name, played = play_a_sitting()
+        left = browser.state()
+        self.assertEqual(open_sitting(), {name})
+        self.assertEqual(reopen(), "main")
+        self.assertEqual((browser.state(), browser.js("return window.zemra6.module.digest()")), (left, played["digest"]))
+        self.assertEqual(browser.js("return window.zemra6.module.recordingName()"), name)
+        self.assertIsNone(browser.box_text())
+        more = browser.js(PLAY_ON, lines, played["at"], 10)
+        self.assertNotIn("differs", more)
+        self.assertTrue(browser.js("return window.zemra6.keepRecording()"))
+        recordings = browser.stored("recordings")
+        self.assertEqual(list(recordings), [name])
+        (self.folder / name).write_text(recordings[name], encoding="utf-8")
+        replay = subprocess.run([str(pathlib.Path(SCRIPTED_RUN).parent / "zemra6-text"), "--replay",
+                                 str(self.folder / name)], capture_output=True, text=True)
+        self.assertEqual(replay.returncode, 0, replay.stderr)
+
+        with self.subTest(end="game over"):
+            self.assertNotIn("differs", browser.js(PLAY_ON, lines, more["at"], len(lines)))
+            self.assertTrue(browser.state()["terminated"])
+            self.assertTrue(browser.js("return window.zemra6.keepRecording()"))
+            self.assertEqual(open_sitting(), set())
+            reopen()
+            self.assertEqual(browser.js("return window.zemra6.module.recordingName()"), "")
+
+        with self.subTest(end="a new journey"):
+            name, _ = play_a_sitting()
+            browser.driver.find_element(By.CSS_SELECTOR, '[data-tool="new-run"]').click()
+            browser.answer_box("はい")
+            until(lambda: open_sitting() == set(), what="the sitting closed")
+            self.assertEqual(reopen(), "title")
+            self.assertEqual(browser.js("return window.zemra6.module.recordingName()"), "")
+
+        with self.subTest(end="damaged"):
+            name, played = play_a_sitting()
+            text = browser.stored("recordings")[name]
+            browser.driver.get(url + "recordings.html")  # the game's page gone: nothing takes the sitting up yet
+            broken = text.replace(played["digest"], "0" * len(played["digest"]))
+            self.assertTrue(browser.js(PUT_ITEM, "recordings", name, broken))
+            self.assertEqual(browser.open(url), "title")
+            self.assertIn(TEXTS["set_aside"], until(browser.box_text))
+            browser.close_boxes()
+            until(lambda: open_sitting() == set(), what="the sitting set aside")
+            self.assertIn(name, browser.stored("recordings"))
+            self.assertEqual(reopen(), "title")
+            self.assertIsNone(browser.box_text())
 
     def test_recordings_are_watched_and_bad_ones_refused(self):
         url = self.serve()

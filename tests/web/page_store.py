@@ -39,3 +39,19 @@ return new Promise((resolve) => {
   };
 });
 """
+
+# Puts one text item into a kind of the store, as a damaged or older file would have it there.
+PUT_ITEM = """
+const [kind, name, value] = arguments;
+return new Promise((resolve) => {
+  const open = indexedDB.open('zemra6');
+  open.onsuccess = () => {
+    const db = open.result;
+    const tx = db.transaction(kind, 'readwrite');
+    tx.objectStore(kind).put(value, name);
+    tx.oncomplete = () => { db.close(); resolve(true); };
+    tx.onerror = () => { db.close(); resolve(false); };
+  };
+  open.onerror = () => resolve(false);
+});
+"""

@@ -72,6 +72,9 @@ export interface SittingEnd {
   terminated: boolean;
 }
 
+// A kept sitting taken up again: the screen the player left and its seed, or why not.
+export type Resumed = { state: State; seed: string } | { refused: string } | { otherLanguage: true };
+
 export interface RecordingSummary {
   began: string;
   inputs: number;
@@ -116,6 +119,7 @@ export interface CoreModule {
   watchAdvance(boxOpen: boolean): string;  // ReplayTurn
   watchKey(key: "pause" | "step" | "faster" | "slower", boxOpen: boolean): string;  // ReplayTurn
   watchStatus(language: string): string;  // ReplayStatus
+  resume(name: string): string;  // Resumed
   recordingName(): string;
   sittingEnd(): string;  // SittingEnd | null
   recordingSummary(name: string, text: string, end: string): string;  // RecordingSummary

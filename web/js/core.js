@@ -50,6 +50,11 @@ export class Core {
     return JSON.parse(this.module.start(seed, newRun, record));
   }
 
+  // The sitting kept in recording NAME, replayed to its last input and going on.
+  resume(name) {
+    return JSON.parse(this.module.resume(name));
+  }
+
   apply(input) {
     return JSON.parse(this.module.apply(JSON.stringify(input)));
   }

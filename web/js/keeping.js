@@ -1,7 +1,8 @@
 // The saves room: after every input of the player's sitting, the save
 // folder's changed files go to the browser's storage at once, and the
-// recording a few seconds later (and at once when the page is hidden or
-// left); nothing runs while idle.
+// recording a few seconds later (at once when the game saved, or the page is
+// hidden or left); nothing runs while idle. The running sitting's recording
+// is kept marked open, so a tab the browser ends takes it up again.
 
 const RECORDING_KEEP_MS = 3000;
 
@@ -21,9 +22,16 @@ export class Keeping {
     return this.store.restore();
   }
 
+  // The sitting a closed tab left open (its recording's name), or null.
+  openSitting() {
+    return this.store.openSitting;
+  }
+
   afterInput() {
-    this.store.sync().then(({ newlyFailed }) => {
+    this.store.sync().then(({ newlyFailed, saved }) => {
       if (newlyFailed) this.told(this.texts.storageFull);
+      // The save and the recording that leads to it are kept close together.
+      if (saved) this.keepRecording();
     });
     this.keepRecordingSoon();
   }
@@ -33,12 +41,26 @@ export class Keeping {
     this.recordingTimer = setTimeout(() => this.keepRecording(), RECORDING_KEEP_MS);
   }
 
-  keepRecording() {
+  // `open`: the sitting goes on (it ends when a new one starts, or the run ends).
+  keepRecording(open = true) {
     if (this.recordingTimer !== null) clearTimeout(this.recordingTimer);
     this.recordingTimer = null;
     const end = this.core.sittingEnd();
-    if (end !== null) end.at = Date.now();
+    if (end !== null) {
+      end.at = Date.now();
+      end.open = open && !end.terminated;
+    }
     return this.store.syncRecordings(end, this.core.recordingName());
+  }
+
+  // Before another sitting starts: the running one is over.
+  closeSitting() {
+    return this.keepRecording(false);
+  }
+
+  // A kept sitting that cannot be taken up stays a recording, no longer open.
+  setAside(name) {
+    return this.store.closeSitting(name);
   }
 
   read(name) {

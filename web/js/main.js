@@ -37,6 +37,7 @@ const TEXTS = {
   get noReport() { return tr("レポートはまだありません。"); },
   get noBackup() { return tr("前の旅のセーブはありません。"); },
   get tooBig() { return tr("（save.datの内容が不適切です。）"); },
+  setAside: (why) => tf("前回のプレイを、閉じたところまで再現できませんでした。\n最後のセーブから始めます。前回のプレイは記録として残っています。\n（%1）", why),
   get languageLater() { return tr("言語は次にゲームを起動したときに切り替わります。"); },
 };
 
@@ -93,6 +94,7 @@ function joinRooms(core, storage, store, sound, watching) {
   const showCoreLanguage = () => stage.showCoreLanguage();
   const sitting = new Sitting(core, {
     starting: () => {
+      if (!watching) keeping.closeSitting();
       sound.stop();
       input?.showFocus(-1);
       document.getElementById("notice").hidden = true;
@@ -189,6 +191,17 @@ function wireWatchBar(watcher) {
   fitStage();
 }
 
+// The sitting a closed tab left is played again to where it stood and goes
+// on; one that cannot be is set aside (with a word, unless it was played in
+// a language chosen away from since), and the game starts from the save.
+function takeUp(name, sitting, keeping, boxes) {
+  const answer = sitting.resume(name);
+  if (answer.state !== undefined) return true;
+  keeping.setAside(name);
+  if (answer.refused !== undefined) boxes.message(TEXTS.setAside(answer.refused));
+  return false;
+}
+
 async function boot() {
   fitStage();
   window.addEventListener("resize", fitStage);
@@ -262,9 +275,12 @@ async function boot() {
     module: core.module,
   };
   fitStage();
-  // A sitting that opens on a picture (a save's field, a recording) waits for the pictures.
+  // A seed in the address (?seed=123) starts the same game again, for a report of a fault.
+  const seed = params.get("seed");
+  // A sitting that opens on a picture (a save's field, a recording, the sitting a closed tab left) waits for the pictures.
   const saved = !watching && (await keeping.restore());
-  if (watching || saved) {
+  const left = watching || seed !== null ? null : keeping.openSitting();
+  if (watching || saved || left !== null) {
     firstScreenShown();
     picturesArrived(await pictures);
   }
@@ -279,9 +295,9 @@ async function boot() {
     if (kept !== null) rooms.watcher.open(new TextEncoder().encode(kept), name);
     return undefined;
   }
-  // A seed in the address (?seed=123) starts the same game again, for a report of a fault.
-  const seed = params.get("seed");
-  sitting.start(false, seed !== null && /^\d{1,19}$/.test(seed) ? seed : undefined);
+  if (left === null || !takeUp(left, sitting, keeping, boxes)) {
+    sitting.start(false, seed !== null && /^\d{1,19}$/.test(seed) ? seed : undefined);
+  }
   setTimeout(firstScreenShown, 0);  // a hidden tab has no frames to wait for
   if (store.persistent) askToKeep();
   else boxes.message(TEXTS.noStorage);

@@ -29,6 +29,11 @@ export class SaveStore {
     this.kept = new Map();  // file name -> bytes as the store holds them
     this.failed = false;
     this.recordingSizes = new Map();  // recording name -> size as the store holds it
+    this.openSitting = null;  // the recording of a sitting left open when its tab went
+    this.restoredEnds = new Map();
+    // Sittings now over, marked so in the next copy: a copy that starts later
+    // takes the place of one waiting, so each copy carries every close.
+    this.closing = new Map();
     this.fileCopies = new Queue();
     this.recordingCopies = new Queue();
   }
@@ -40,7 +45,7 @@ export class SaveStore {
   // Puts what the store holds into the module's save folder before a sitting
   // starts; true when it holds a save.
   async restore() {
-    const [files, recordings] = await Promise.all([this.store.read(FILES), this.store.read(RECORDINGS)]);
+    const [files, recordings, ends] = await Promise.all([FILES, RECORDINGS, ENDS].map((kind) => this.store.read(kind)));
     this.fs.mkdirTree(SAVE_FOLDER);
     for (const name of SAVE_FILES) {
       const bytes = files.get(name);
@@ -53,6 +58,9 @@ export class SaveStore {
       this.fs.writeFile(`${RECORDINGS_FOLDER}/${name}`, text);
       this.recordingSizes.set(name, this.fs.stat(`${RECORDINGS_FOLDER}/${name}`).size);
     }
+    this.restoredEnds = ends;
+    const open = [...recordings.keys()].filter((name) => ends.get(name)?.open === true);
+    this.openSitting = open.length === 0 ? null : this.order(open).at(-1);
     return this.kept.has(SAVE_FILE);
   }
 
@@ -62,6 +70,7 @@ export class SaveStore {
   // A full disk gives up the oldest recordings first, never the save.
   // Resolves to false when a recording could not be kept.
   syncRecordings(end, current) {
+    if (end?.open === false && current !== "") this.closing.set(current, end);
     return this.recordingCopies.run(() => this.copyRecordings(end, current));
   }
 
@@ -82,6 +91,9 @@ export class SaveStore {
       changes.push([RECORDINGS, name, this.fs.readFile(`${RECORDINGS_FOLDER}/${name}`, { encoding: "utf8" })]);
       grown.set(name, size);
     }
+    for (const name of this.closing.keys()) if (!names.includes(name)) this.closing.delete(name);
+    const closed = [...this.closing];
+    for (const [name, closedEnd] of closed) changes.push([ENDS, name, closedEnd]);
     if (names.includes(current) && end !== null) changes.push([ENDS, current, end]);
     for (;;) {
       try {
@@ -92,8 +104,16 @@ export class SaveStore {
       }
     }
     for (const name of gone) this.recordingSizes.delete(name);
+    for (const [name] of closed) this.closing.delete(name);
     for (const [name, size] of grown) this.recordingSizes.set(name, size);
     return true;
+  }
+
+  // Marks the recording's sitting as over, keeping how it stood.
+  closeSitting(name) {
+    const end = this.restoredEnds.get(name);
+    if (end !== undefined) this.closing.set(name, { ...end, open: false });
+    return this.syncRecordings(null, "");
   }
 
   // Adds to `changes` the removal of the oldest recording older than every
@@ -144,6 +164,7 @@ export class SaveStore {
       }
     }
     let ok = true;
+    const saved = changes.some(([, name]) => name === SAVE_FILE);
     try {
       await this.store.change(changes);
       for (const [, name, bytes] of changes) {
@@ -155,6 +176,6 @@ export class SaveStore {
     }
     const newlyFailed = !ok && !this.failed;
     this.failed = !ok;
-    return { ok, newlyFailed };
+    return { ok, newlyFailed, saved: ok && saved };
   }
 }

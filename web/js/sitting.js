@@ -46,6 +46,22 @@ export class Sitting {
     });
   }
 
+  // Takes up the sitting kept in recording `name` where the player left it,
+  // the clock going on from where the replay left it. The core's answer:
+  // with `state` when it runs, else why not (and nothing runs).
+  resume(name) {
+    this.stopClock();
+    this.hooks.starting();
+    const answer = this.guarded(() => this.core.resume(name)) ?? { refused: "" };
+    if (answer.state === undefined) return answer;
+    this.running = true;
+    this.seed = answer.seed;
+    this.startedAt = performance.now() - this.core.clock();
+    this.hooks.started();
+    this.after(answer.state);
+    return answer;
+  }
+
   // The pictures are in: inputs held for them go in, in their order.
   picturesArrived() {
     this.picturesReady = true;
