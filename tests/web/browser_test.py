@@ -822,10 +822,10 @@ class PageTest(unittest.TestCase):
         self.assertTrue(browser.js("return document.getElementById('sword-info-0').textContent").startswith(
             browser.state()["info"].split("\r\n")[0]))
         check("sword menu")
-        browser.open(url)  # the field again, from the save
+        browser.open(url + "?seed=1")  # the field again, from the save, not the sitting left in the menu
         press("1", lambda s: s["top"] == "enemy", "an enemy")
         check("battle")
-        browser.open(url)
+        browser.open(url + "?seed=1")
         browser.js("window.zemra6.apply({kind: 'chapter', index: 1})")
         until(lambda: browser.state()["top"] == "image" and browser.state()["image"].startswith("memory"),
               what="a chapter's picture")

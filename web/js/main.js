@@ -279,7 +279,7 @@ async function boot() {
   const seed = params.get("seed");
   // A sitting that opens on a picture (a save's field, a recording, the sitting a closed tab left) waits for the pictures.
   const saved = !watching && (await keeping.restore());
-  const left = watching || seed !== null ? null : keeping.openSitting();
+  const left = watching ? null : keeping.openSitting();
   if (watching || saved || left !== null) {
     firstScreenShown();
     picturesArrived(await pictures);
@@ -295,7 +295,9 @@ async function boot() {
     if (kept !== null) rooms.watcher.open(new TextEncoder().encode(kept), name);
     return undefined;
   }
-  if (left === null || !takeUp(left, sitting, keeping, boxes)) {
+  // A seed asked for starts afresh from the save: the sitting a tab left is over.
+  if (left !== null && seed !== null) keeping.setAside(left);
+  if (left === null || seed !== null || !takeUp(left, sitting, keeping, boxes)) {
     sitting.start(false, seed !== null && /^\d{1,19}$/.test(seed) ? seed : undefined);
   }
   setTimeout(firstScreenShown, 0);  // a hidden tab has no frames to wait for
