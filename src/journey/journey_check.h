@@ -46,6 +46,8 @@ struct JourneyCheck {
 // The core keeps its run (and the language) in state shared by the whole
 // process, so one replay runs at a time: calls from several threads are safe
 // and wait for each other. To verify journeys side by side, use processes.
+// The scratch folders are made under TMPDIR, and a replayed save is synced to
+// disk as a player's is: a TMPDIR on tmpfs spares the replay that wait.
 JourneyCheck CheckJourney(const std::vector<std::string>& recordings, std::uint64_t day_seed,
                           const std::vector<std::filesystem::path>& content_roots, const JourneyLimits& limits = {});
 
