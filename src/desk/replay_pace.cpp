@@ -107,8 +107,10 @@ std::string ReplayPace::StateText(Language language) const {
   return TrIn(language, paused_ ? "再生・一時停止" : "再生中");
 }
 
+bool ReplayPace::EndedAsRecorded() const { return cursor_.ExitStatus() == 0; }
+
 std::string ReplayPace::ClosingWords(Language language) const {
-  const bool as_recorded = cursor_.ExitStatus() == 0;
+  const bool as_recorded = EndedAsRecorded();
   const std::string heading = as_recorded ? TrIn(language, "再生が終わりました。記録どおりに進みました。")
                                           : TrIn(language, "再生が記録と食い違いました。");
   return heading + "\n" + cursor_.VerdictIn(language);

@@ -62,6 +62,8 @@ class ReplayPace {
   std::string StateText(Language language) const;
   // The box at the end: whether the run went as recorded, then how it ended.
   std::string ClosingWords(Language language) const;
+  // Once finished: the replay ran to the recording\'s end with every screen as recorded.
+  bool EndedAsRecorded() const;
 
  private:
   ReplayTurn Arm(ReplayTurn turn);

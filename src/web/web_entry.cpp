@@ -259,7 +259,10 @@ std::string WatchStatus(const std::string& code) {
                         {"finished", pace->Finished()},
                         {"state", pace->StateText(language)},
                         {"paceMs", pace->PaceMs()}};
-  if (pace->Finished()) status["closing"] = pace->ClosingWords(language);
+  if (pace->Finished()) {
+    status["closing"] = pace->ClosingWords(language);
+    status["asRecorded"] = pace->EndedAsRecorded();
+  }
   return zemra::Dump(status);
 }
 

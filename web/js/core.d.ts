@@ -97,6 +97,7 @@ export interface ReplayStatus {
   state?: string;
   paceMs?: number;
   closing?: string;
+  asRecorded?: boolean;
 }
 
 // The module's own calls: each takes and gives plain values, JSON as text.

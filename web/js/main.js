@@ -19,6 +19,7 @@ import { Watcher } from "./watch.js";
 import { loadContent } from "./content.js";
 import { openStorage } from "./storage.js";
 import { openStore, askToKeep, RECORDINGS } from "./store.js";
+import { DailyJourney, DailyTexts, DAILY_STORE, journeyRecordings, recordsServed, todaysSeed } from "./daily.js";
 import { fitStage, wireToolsMenu } from "./layout.js";
 import { tr, tf, chosenLanguage, languageList, loadLanguages, onLanguageChange, pageLanguage, usePageLanguage } from "./i18n.js";
 
@@ -74,10 +75,10 @@ function showLoading() {
 // Holds the save for this tab as long as it is open: a second tab of the
 // game on this site finds it taken and plays nothing until the first closes
 // (`wait`: resolves once this tab holds it).
-function holdSaveLock(wait = false) {
+function holdSaveLock(name, wait = false) {
   if (!navigator.locks) return Promise.resolve(true);
   return new Promise((resolve) => {
-    navigator.locks.request("zemra6-save", wait ? {} : { ifAvailable: true }, (lock) => {
+    navigator.locks.request(name, wait ? {} : { ifAvailable: true }, (lock) => {
       resolve(lock !== null);
       return lock === null ? undefined : new Promise(() => {});
     }).catch(() => resolve(true));  // a browser that refuses locks (storage turned off) keeps no save to guard
@@ -85,7 +86,8 @@ function holdSaveLock(wait = false) {
 }
 
 // The rooms of one page, joined: each gets only the calls it needs of the others.
-function joinRooms(core, storage, store, sound, watching) {
+// `journey`: today's journey (daily.js) when the page plays it, else null.
+function joinRooms(core, storage, store, sound, watching, journey) {
   const boxes = new Boxes(document);
   const told = (text) => boxes.message(text);
   const stage = new Stage(document, core, boxes, sound);
@@ -104,11 +106,15 @@ function joinRooms(core, storage, store, sound, watching) {
       stage.draw(state, boxMs);
       input?.afterScreen();
     },
-    kept: () => keeping.afterInput(),
+    kept: () => {
+      keeping.afterInput();
+      journey?.kept();
+    },
     finished: () => {
       // A watched recording's sitting is not the player's: nothing of it is kept.
       if (!watching) keeping.keepRecording();
-      showNotice(TEXTS.finished);
+      showNotice(journey === null ? TEXTS.finished : DailyTexts.over);
+      journey?.ended(sitting.state.run.playerName)?.then(told);
     },
     broken: () => showNotice(TEXTS.broken),
     paused: () => boxes.showing || document.hidden,
@@ -125,7 +131,18 @@ function joinRooms(core, storage, store, sound, watching) {
   });
   const language = new LanguageChoice(core, storage, sitting, told, TEXTS);
   const watcher = watching ? new Watcher(document, core, sitting, stage, boxes, showCoreLanguage) : null;
-  return { boxes, stage, keeping, sitting, toolbar, input, language, watcher };
+  return { boxes, stage, keeping, sitting, toolbar, input, language, watcher, journey };
+}
+
+// Today's journey and its board offered where the site has the records'
+// server; today's journey links back to the player's own, and neither starts
+// nor takes in another journey in its store.
+async function showJourneyLinks(daily) {
+  for (const tool of ["new-run", "import"]) document.querySelector(`[data-tool="${tool}"]`).hidden = daily;
+  document.getElementById("own-link").hidden = !daily;
+  const served = daily || (await recordsServed());
+  document.getElementById("daily-link").hidden = daily || !served;
+  document.getElementById("board-link").hidden = !served;
 }
 
 // The keys, the page's life and the language, wired to the rooms.
@@ -152,6 +169,7 @@ function wirePage(rooms, sound, watching) {
   });
   toolbar.wire(languageList(), (code) => language.choose(code), pageLanguage());
   document.getElementById("tools").hidden = watching;
+  showJourneyLinks(rooms.journey !== null);
   wireToolsMenu(document);
   onLanguageChange(() => {
     document.title = tr("ヴァルミナ・クェル");
@@ -214,10 +232,14 @@ async function boot() {
   const params = new URLSearchParams(location.search);
   // ?watch plays a recording (?watch=NAME one kept here); it never takes the save.
   const watching = params.has("watch");
-  if (!watching && !(await holdSaveLock())) {
+  // ?daily plays today's journey, on the seed the records' server drew, in a store of its own.
+  const day = params.has("daily") && !watching ? await todaysSeed() : null;
+  if (params.has("daily") && !watching && day === null) return showNotice(DailyTexts.noServer);
+  const lock = day === null ? "zemra6-save" : "zemra6-daily-save";
+  if (!watching && !(await holdSaveLock(lock))) {
     // The first tab's last save is in storage by the time it lets go: this one plays on from it.
     showNotice(TEXTS.elsewhere);
-    await holdSaveLock(true);
+    await holdSaveLock(lock, true);
     document.getElementById("notice").hidden = true;
   }
   let rooms = null;
@@ -230,7 +252,7 @@ async function boot() {
   });
   const loading = showLoading();
   const contentLoad = loadContent("dat/", sound, report, firstScreen, loading.progress);
-  const storeOpen = openStore();
+  const storeOpen = day === null ? openStore() : openStore(DAILY_STORE);
   // The title is drawn on a canvas, which never asks for a font itself: load the game's font first.
   const fontLoad = document.fonts?.load('bold 16px "Zemra6 Gothic"', "セルノア").catch(() => []);
   let core;
@@ -254,7 +276,8 @@ async function boot() {
     return loaded;
   });
   const store = await storeOpen;
-  rooms = joinRooms(core, storage, store, sound, watching);
+  const journey = day === null ? null : new DailyJourney(storage, core, day);
+  rooms = joinRooms(core, storage, store, sound, watching, journey);
   wirePage(rooms, sound, watching);
   const { sitting, stage, boxes, keeping } = rooms;
   let watchReady = false;
@@ -293,12 +316,30 @@ async function boot() {
     const name = params.get("watch");
     const kept = name ? await store.get(RECORDINGS, name) : null;
     if (kept !== null) rooms.watcher.open(new TextEncoder().encode(kept), name);
+    // ?watch&journey=ID: a journey of the board, its sittings one after another.
+    const id = params.get("journey");
+    if (id !== null) {
+      const recordings = await journeyRecordings(id);
+      if (recordings === null) boxes.message(DailyTexts.noJourney);
+      else rooms.watcher.openAll(recordings, (i) => DailyTexts.sitting(id, i + 1, recordings.length));
+    }
     return undefined;
   }
-  // A seed asked for starts afresh from the save: the sitting a tab left is over.
-  if (left !== null && seed !== null) keeping.setAside(left);
-  if (left === null || seed !== null || !takeUp(left, sitting, keeping, boxes)) {
-    sitting.start(false, seed !== null && /^\d{1,19}$/.test(seed) ? seed : undefined);
+  const plan = rooms.journey?.plan() ?? "own";
+  if (plan === "over") {
+    showNotice(DailyTexts.over);
+    if (rooms.journey.unsent) rooms.journey.send().then((text) => boxes.message(text));
+  } else if (plan === "new") {
+    // The day's run, on its seed: a sitting of an earlier day left open is over.
+    if (left !== null) keeping.setAside(left);
+    rooms.journey.started();
+    sitting.start(true, day.seed);
+  } else {
+    // A seed asked for starts afresh from the save: the sitting a tab left is over.
+    if (left !== null && seed !== null) keeping.setAside(left);
+    if (left === null || seed !== null || !takeUp(left, sitting, keeping, boxes)) {
+      sitting.start(false, seed !== null && /^\d{1,19}$/.test(seed) ? seed : undefined);
+    }
   }
   setTimeout(firstScreenShown, 0);  // a hidden tab has no frames to wait for
   if (store.persistent) askToKeep();

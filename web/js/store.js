@@ -7,7 +7,7 @@
 
 import { moveFromLocalStorage } from "./store_move.js";
 
-const NAME = "zemra6";
+const NAME = "zemra6";  // the player's own journey; today's journey keeps a database of its own
 const VERSION = 1;
 // The save folder's files as bytes, the recordings as text, and how each
 // recorded sitting stood when last copied.
@@ -119,9 +119,9 @@ class VisitStore {
   }
 }
 
-function openDatabase() {
+function openDatabase(name) {
   return new Promise((resolve, reject) => {
-    const req = indexedDB.open(NAME, VERSION);
+    const req = indexedDB.open(name, VERSION);
     req.onupgradeneeded = () => {
       for (const kind of STORES) {
         if (!req.result.objectStoreNames.contains(kind)) req.result.createObjectStore(kind);
@@ -133,15 +133,16 @@ function openDatabase() {
 }
 
 // The database, with what an older page kept in local storage moved into it;
-// or, where it is refused, a visit's store that starts from that.
-export async function openStore() {
+// or, where it is refused, a visit's store that starts from that. `name`: a
+// database other than the player's own journey's, which nothing moves into.
+export async function openStore(name = NAME) {
   let store;
   try {
-    store = new DatabaseStore(await openDatabase());
+    store = new DatabaseStore(await openDatabase(name));
   } catch {
     store = new VisitStore();
   }
-  await moveFromLocalStorage(store);
+  if (name === NAME) await moveFromLocalStorage(store);
   return store;
 }
 

@@ -23,6 +23,13 @@ export class Watcher {
     this.timer = null;
     this.marked = null;
     this.opened = false;
+    this.following = [];  // the journey's later sittings, watched one after another
+  }
+
+  // A journey's sittings, watched in their order (`name(i)`: the i-th one's name).
+  openAll(recordings, name) {
+    this.following = recordings.map((bytes, i) => [bytes, name(i)]).slice(1);
+    return recordings.length > 0 && this.open(recordings[0], name(0));
   }
 
   // Opens a recording's bytes; a file that cannot be replayed here gets the desktop's refusal.
@@ -79,6 +86,11 @@ export class Watcher {
   finish() {
     this.stop();
     this.mark(null);
+    // A journey's sitting that ended as recorded leads on to its next.
+    if (this.following.length > 0 && this.core.watchStatus(pageLanguage()).asRecorded) {
+      this.timer = setTimeout(() => this.open(...this.following.shift()), BOX_MS);
+      return;
+    }
     // The core words the verdict as the window does, in the page's language.
     const { closing } = this.core.watchStatus(pageLanguage());
     this.boxes.message(closing);
