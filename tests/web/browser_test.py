@@ -20,10 +20,12 @@ browser here is set to Japanese, the game these tests compare byte for byte.
 usage: browser_test.py SITE_FOLDER ZEMRA_SCRIPTED_RUN ZEMRA_CRAFT_SAVE
 """
 import base64
+import gzip
 import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -45,6 +47,8 @@ from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.support.select import Select
 
 from page_store import CLEAR_STORE, PUT_ITEM, STORE_ITEMS
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "server"))
+from server_support import Server, set_day_seed  # noqa: E402
 from site_server import SiteServer
 from screen_measure import DEVICES, MEASURE, REPLAY_UNTIL, emulate
 
@@ -479,6 +483,46 @@ class PageTest(unittest.TestCase):
             self.assertIn(name, browser.stored("recordings"))
             self.assertEqual(reopen(), "title")
             self.assertIsNone(browser.box_text())
+
+    # Today's journey on the records' server: played on the day's seed in a store of its
+    # own, sent when the run ends, ranked on the board, watched from it; the player's own
+    # journey is not touched, and the journey once over stays over for the day.
+    def test_todays_journey_is_sent_ranked_and_watched(self):
+        seed = 5  # its plain run reaches a game over in one sitting
+        header, *lines = scripted_run(self.folder, seed, "plain", 3000)
+        # The site with the tests' module in place of its own, as serve() puts it.
+        site = self.folder / "site"
+        shutil.copytree(SITE, site)
+        for name in ("zemra6-web.mjs", "zemra6-web.wasm"):
+            shutil.copyfile(pathlib.Path(SITE).parent / "testing" / name, site / name)
+        (site / "zemra6-web.wasm.gz").write_bytes(gzip.compress((site / "zemra6-web.wasm").read_bytes()))
+        server = Server(str(pathlib.Path(SCRIPTED_RUN).parent / "zemra6-server"), str(self.folder / "records.sqlite"),
+                        "--site", str(site))
+        self.addCleanup(server.stop)
+        today = time.strftime("%Y-%m-%d", time.gmtime())
+        set_day_seed(str(self.folder / "records.sqlite"), today, seed)
+        url = f"http://127.0.0.1:{server.port}/"
+        browser = self.browser()
+        self.assertEqual(browser.open(url), "title")
+        until(lambda: browser.driver.find_element(By.ID, "daily-link").is_displayed(), what="today's journey offered")
+        self.assertEqual(browser.open(url + "?daily"), "title")
+        browser.js(START_HELD.replace("start(false, seed)", "start(true, seed)"), str(seed))
+        played = browser.js(PLAY_ON, lines, 0, len(lines))
+        self.assertNotIn("differs", played)
+        self.assertTrue(browser.state()["terminated"])
+        shown = []
+        until(lambda: shown.extend(browser.close_boxes()) or any("この日の1位です。" in text for text in shown),
+              timeout=60, what=f"the journey sent (boxes {shown})")
+        self.assertEqual(browser.stored("files"), {}, "the player's own store")
+
+        browser.driver.get(url + "board.html")
+        row = until(lambda: browser.driver.find_elements(By.CSS_SELECTOR, "#board tbody tr.own"), what="the board")[0]
+        self.assertEqual(row.find_elements(By.TAG_NAME, "td")[0].text, "1位")
+        row.find_element(By.LINK_TEXT, "見る").click()
+        until(lambda: browser.js("return window.zemra6?.watcher?.opened"), what="the journey watched")
+
+        browser.open(url + "?daily")
+        self.assertIn("今日の旅は終わりました。", browser.notice())
 
     def test_recordings_are_watched_and_bad_ones_refused(self):
         url = self.serve()
