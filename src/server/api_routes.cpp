@@ -1,0 +1,153 @@
+// Each route answers JSON. What a client sends can earn only a 4xx; the
+// database's faults are 503, and nothing of the request is kept then.
+#include "server/api_routes.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <mutex>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "record/sha256.h"
+#include "server/utc_date.h"
+
+namespace zemra {
+namespace {
+
+using nlohmann::json;
+
+void Answer(httplib::Response& res, int status, const json& body) {
+  res.status = status;
+  res.set_content(body.dump(), "application/json");
+}
+
+void Refuse(httplib::Response& res, int status, const std::string& reason) {
+  res.status = status;
+  res.set_content(ErrorBody(reason), "application/json");
+}
+
+// Runs a route, turning the database's faults into 503.
+template <class Route>
+void Guarded(httplib::Response& res, std::ostream& log, Route route) {
+  try {
+    route();
+  } catch (const StoreUnavailable& fault) {
+    static std::mutex log_mutex;
+    {
+      const std::lock_guard lock(log_mutex);
+      log << "zemra6-server: " << fault.what() << std::endl;
+    }
+    res.set_header("Retry-After", "5");
+    Refuse(res, 503, "the records cannot be reached just now; try again shortly");
+  }
+}
+
+// Two draws of the system's random source, never the clock: a seed nobody
+// can foretell before its day.
+std::uint64_t DrawSeed() {
+  std::random_device source;
+  return (static_cast<std::uint64_t>(source()) << 32) ^ static_cast<std::uint64_t>(source());
+}
+
+UtcDate Today() { return UtcDateAt(std::chrono::system_clock::now()); }
+
+// A date a client asked for: a day already begun, or the refusal.
+std::optional<UtcDate> AskedDate(const std::string& text, httplib::Response& res) {
+  const auto date = ParseUtcDate(text);
+  if (!date) {
+    Refuse(res, 400, "a date is written YYYY-MM-DD, as 2026-12-11");
+    return std::nullopt;
+  }
+  if (std::chrono::sys_days{*date} > std::chrono::sys_days{Today()}) {
+    Refuse(res, 404, "that day has not begun yet");
+    return std::nullopt;
+  }
+  return date;
+}
+
+json DailyBody(UtcDate date, std::uint64_t seed) { return {{"date", FormatUtcDate(date)}, {"seed", std::to_string(seed)}}; }
+
+}  // namespace
+
+std::string ErrorBody(const std::string& reason) { return json{{"error", reason}}.dump(); }
+
+void AddApiRoutes(httplib::Server& server, RecordStore& store, const JourneyVerifier& verifier, std::ostream& log) {
+  server.Get("/api/daily", [&store, &log](const httplib::Request& req, httplib::Response& res) {
+    Guarded(res, log, [&] {
+      UtcDate date = Today();
+      if (req.has_param("date")) {
+        const auto asked = AskedDate(req.get_param_value("date"), res);
+        if (!asked) return;
+        date = *asked;
+      }
+      Answer(res, 200, DailyBody(date, store.DailySeed(date, DrawSeed)));
+    });
+  });
+
+  server.Post("/api/journeys", [&store, &verifier, &log](const httplib::Request& req, httplib::Response& res) {
+    Guarded(res, log, [&] {
+      const SubmissionReading reading = verifier.Read(req.body);
+      if (!reading.submission) return Refuse(res, 400, reading.reason);
+      const SubmittedJourney& submitted = *reading.submission;
+      // The journey is today's, or yesterday's when its first sitting began
+      // on yesterday's seed: a journey played over midnight still counts.
+      UtcDate date = Today();
+      std::uint64_t seed = store.DailySeed(date, DrawSeed);
+      if (const auto start = verifier.StartingSeed(submitted.recordings); start && *start != seed) {
+        const UtcDate yesterday = DayBefore(date);
+        if (const auto known = store.KnownSeed(yesterday); known && *known == *start) {
+          date = yesterday;
+          seed = *known;
+        }
+      }
+      const JourneyProof proof = verifier.Prove(submitted.recordings, seed);
+      if (!proof.journey) return Refuse(res, 422, proof.reason);
+      const KeptJourney kept = store.Keep({.date = date,
+                                           .name = submitted.name,
+                                           .key_hash = Sha256Hex(submitted.key),
+                                           .cleared = proof.journey->cleared,
+                                           .depth = proof.journey->depth,
+                                           .inputs = proof.journey->inputs,
+                                           .sittings = proof.journey->sittings,
+                                           .recordings = submitted.recordings});
+      Answer(res, 201,
+             {{"id", kept.id}, {"place", kept.place}, {"ranked", kept.ranked}, {"date", FormatUtcDate(date)}});
+    });
+  });
+
+  server.Get(R"(/api/boards/([^/]*))", [&store, &log](const httplib::Request& req, httplib::Response& res) {
+    Guarded(res, log, [&] {
+      const auto date = AskedDate(req.matches[1], res);
+      if (!date) return;
+      json entries = json::array();
+      for (const BoardEntry& entry : store.Board(*date)) {
+        entries.push_back({{"id", entry.id},
+                           {"name", entry.name},
+                           {"place", entry.place ? json(*entry.place) : json(nullptr)},
+                           {"cleared", entry.cleared},
+                           {"depth", entry.depth},
+                           {"inputs", entry.inputs},
+                           {"ranked", entry.ranked}});
+      }
+      Answer(res, 200, {{"date", FormatUtcDate(*date)}, {"entries", std::move(entries)}});
+    });
+  });
+
+  server.Get(R"(/api/journeys/([^/]*))", [&store, &log](const httplib::Request& req, httplib::Response& res) {
+    Guarded(res, log, [&] {
+      const std::string text = req.matches[1];
+      std::int64_t id = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+      if (text.empty() || error != std::errc{} || end != text.data() + text.size() || id <= 0) {
+        return Refuse(res, 400, "a journey's id is a whole number above 0");
+      }
+      const auto recordings = store.Recordings(id);
+      if (!recordings) return Refuse(res, 404, "no journey has that id");
+      Answer(res, 200, {{"id", id}, {"recordings", *recordings}});
+    });
+  });
+}
+
+}  // namespace zemra
