@@ -1,0 +1,112 @@
+"""The records' server and its databases for the tests and the load test:
+the server started on a free loopback port (it announces the port it bound),
+a SQLite file in a temporary folder, or a PostgreSQL cluster made with
+initdb and started with pg_ctl in a temporary folder. PostgreSQL refuses to
+run as root: run as root, the cluster (and only it) runs as the user
+`nobody`; Cluster.unavailable() says why no cluster can be made."""
+import http.client
+import json
+import os
+import pwd
+import shutil
+import socket
+import subprocess
+import tempfile
+
+PG_BIN = "/usr/lib/postgresql/15/bin"
+CLUSTER_USER = "nobody"
+
+
+class Server:
+    """zemra6-server (or the tests' stand-in) on 127.0.0.1, on a port of its choosing."""
+
+    def __init__(self, program, db, *extra):
+        self.process = subprocess.Popen([program, "--listen", "127.0.0.1:0", "--db", db, *extra],
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        if not line.startswith("listening on "):
+            self.process.wait(10)
+            raise RuntimeError(f"the server did not start: {line!r} {self.process.stderr.read()}")
+        self.port = int(line.rsplit(":", 1)[1])
+
+    def request(self, method, path, body=None, headers=None):
+        """(status, headers, body bytes) of one request on a connection of its own."""
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=60)
+        try:
+            connection.request(method, path, body=body, headers=headers or {})
+            response = connection.getresponse()
+            return response.status, dict(response.getheaders()), response.read()
+        finally:
+            connection.close()
+
+    def json(self, method, path, body=None):
+        """(status, parsed JSON) of one request; a body that is a dict is sent as JSON."""
+        if isinstance(body, dict):
+            body = json.dumps(body)
+        status, _, data = self.request(method, path, body)
+        return status, json.loads(data)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(20)
+        self.process.stdout.close()
+        errors = self.process.stderr.read()
+        self.process.stderr.close()
+        return errors
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+class Cluster:
+    """A PostgreSQL cluster of its own in a temporary folder, on a free port."""
+
+    @staticmethod
+    def unavailable():
+        if not os.path.exists(os.path.join(PG_BIN, "initdb")):
+            return f"no initdb in {PG_BIN} (Debian's postgresql-15)"
+        if os.geteuid() == 0:
+            try:
+                pwd.getpwnam(CLUSTER_USER)
+            except KeyError:
+                return f"run as root, and no user '{CLUSTER_USER}' to run the cluster as"
+        return None
+
+    def __init__(self, durable=False):
+        # The tests need no durability; the load test measures with it.
+        self.durable = durable
+        self.folder = tempfile.mkdtemp(prefix="zemra6-pg-")
+        self.data = os.path.join(self.folder, "data")
+        self.port = free_port()
+        if os.geteuid() == 0:
+            user = pwd.getpwnam(CLUSTER_USER)
+            os.chown(self.folder, user.pw_uid, user.pw_gid)
+            self.as_user = ["runuser", "-u", CLUSTER_USER, "--"]
+        else:
+            self.as_user = []
+        self._run("initdb", "-D", self.data, "-U", "zemra", "--auth=trust", "--no-locale", "-E", "UTF8")
+        self.start()
+        self.url = f"postgresql://zemra@127.0.0.1:{self.port}/postgres"
+
+    def _run(self, program, *args):
+        subprocess.run([*self.as_user, os.path.join(PG_BIN, program), *args], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, cwd=self.folder)
+
+    def start(self):
+        options = f"-c listen_addresses=127.0.0.1 -p {self.port} -k {self.folder}"
+        if not self.durable:
+            options += " -c fsync=off"
+        self._run("pg_ctl", "-D", self.data, "-o", options, "-l", os.path.join(self.folder, "log"), "-w", "start")
+
+    def stop(self):
+        self._run("pg_ctl", "-D", self.data, "-m", "fast", "-w", "stop")
+
+    def close(self):
+        try:
+            self.stop()
+        except subprocess.CalledProcessError:
+            pass
+        shutil.rmtree(self.folder, ignore_errors=True)
