@@ -203,45 +203,42 @@ def test_site(program, db, folder):
         server.stop()
 
 
-def test_sqlite_faults(program, folder, seed):
-    db = os.path.join(folder, "records.sqlite")
+def test_database_fault(program, db, seed, fault, mend, what):
+    """The database taken away by `fault` and given back by `mend`: the
+    journey sent meanwhile is 503 and kept nowhere, and kept whole after."""
     server = Server(program, db, "--rate", "0")
+    key = "fault-" + what.split()[0]
     try:
         before = len(board(server, today().isoformat()))
-        # Another process holds the database's lock past the server's wait.
-        holder = sqlite3.connect(db, timeout=1, isolation_level=None)
-        holder.execute("BEGIN EXCLUSIVE")
-        status, answer = server.json("POST", "/api/journeys", journey(seed, key="locked-out", depth=3))
-        check(status == 503 and "error" in answer, f"a locked database is 503: {status} {answer}")
-        holder.execute("ROLLBACK")
-        holder.close()
-        check(len(board(server, today().isoformat())) == before, "nothing of the refused journey was kept")
-        status, answer = server.json("POST", "/api/journeys", journey(seed, key="locked-out", depth=3))
-        check(status == 201 and answer["ranked"] is True, f"once free, the same journey is kept, and ranked: {status} {answer}")
+        fault()
+        status, answer = server.json("POST", "/api/journeys", journey(seed, key=key, depth=3))
+        check(status == 503 and "error" in answer, f"{what}: a journey is 503: {status} {answer}")
+        status, answer = server.json("GET", f"/api/boards/{today()}")
+        check(status == 503 and "error" in answer, f"{what}: a board is 503: {status}")
+        mend()
+        check(len(board(server, today().isoformat())) == before, f"{what}: nothing of the refused journey was kept")
+        status, answer = server.json("POST", "/api/journeys", journey(seed, key=key, depth=3))
+        check(status == 201 and answer["ranked"] is True, f"{what}, then mended: the journey is kept, and ranked: {status} {answer}")
     finally:
         server.stop()
+
+
+def test_sqlite_faults(program, folder, seed):
+    db = os.path.join(folder, "records.sqlite")
+    # Another process holds the database's lock past the server's wait.
+    holder = sqlite3.connect(db, timeout=1, isolation_level=None)
+    test_database_fault(program, db, seed, lambda: holder.execute("BEGIN EXCLUSIVE"),
+                        lambda: holder.execute("ROLLBACK"), "locked by another process")
+    holder.close()
     with open(db, "rb") as stored:
-        check(b"locked-out" not in stored.read(), "the key itself is never kept")
+        check(b"fault-locked" not in stored.read(), "the key itself is never kept")
     with sqlite3.connect(db) as connection:
         version = connection.execute("SELECT version FROM schema_version").fetchall()
     check(version == [(1,)], f"the schema's version is kept: {version}")
 
 
 def test_postgres_gone(program, cluster, seed):
-    server = Server(program, cluster.url, "--rate", "0")
-    try:
-        before = len(board(server, today().isoformat()))
-        cluster.stop()
-        status, answer = server.json("POST", "/api/journeys", journey(seed, key="gone", depth=4))
-        check(status == 503 and "error" in answer, f"a database gone is 503: {status} {answer}")
-        status, answer = server.json("GET", f"/api/boards/{today()}")
-        check(status == 503, f"a board without its database is 503: {status}")
-        cluster.start()
-        check(len(board(server, today().isoformat())) == before, "nothing of the refused journey was kept")
-        status, answer = server.json("POST", "/api/journeys", journey(seed, key="gone", depth=4))
-        check(status == 201 and answer["ranked"] is True, f"the database back, the journey is kept and ranked: {status} {answer}")
-    finally:
-        server.stop()
+    test_database_fault(program, cluster.url, seed, cluster.stop, cluster.start, "gone (its server stopped)")
 
 
 def main():
