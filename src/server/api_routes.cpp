@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <limits>
 #include <mutex>
 #include <random>
 
@@ -67,6 +68,20 @@ std::optional<UtcDate> AskedDate(const std::string& text, httplib::Response& res
   return date;
 }
 
+// ?first=N&count=M of a board: the top 100 when not asked, 1000 at most.
+constexpr std::int64_t kBoardPage = 100;
+constexpr std::int64_t kLargestBoardPage = 1000;
+constexpr std::int64_t kLargestFirst = 1'000'000'000;
+
+std::optional<std::int64_t> Whole(const std::string& text, std::int64_t largest) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 0 || value > largest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 json DailyBody(UtcDate date, std::uint64_t seed) { return {{"date", FormatUtcDate(date)}, {"seed", std::to_string(seed)}}; }
 
 }  // namespace
@@ -121,8 +136,14 @@ void AddApiRoutes(httplib::Server& server, RecordStore& store, const JourneyVeri
     Guarded(res, log, [&] {
       const auto date = AskedDate(req.matches[1], res);
       if (!date) return;
+      const auto first = req.has_param("first") ? Whole(req.get_param_value("first"), kLargestFirst) : std::optional<std::int64_t>{0};
+      const auto count = req.has_param("count") ? Whole(req.get_param_value("count"), kLargestBoardPage) : std::optional<std::int64_t>{kBoardPage};
+      if (!first || !count) {
+        return Refuse(res, 400, "first is a whole number from 0, count one from 0 to " + std::to_string(kLargestBoardPage));
+      }
+      const BoardPage page = store.Board(*date, *first, *count);
       json entries = json::array();
-      for (const BoardEntry& entry : store.Board(*date)) {
+      for (const BoardEntry& entry : page.entries) {
         entries.push_back({{"id", entry.id},
                            {"name", entry.name},
                            {"place", entry.place ? json(*entry.place) : json(nullptr)},
@@ -131,21 +152,18 @@ void AddApiRoutes(httplib::Server& server, RecordStore& store, const JourneyVeri
                            {"inputs", entry.inputs},
                            {"ranked", entry.ranked}});
       }
-      Answer(res, 200, {{"date", FormatUtcDate(*date)}, {"entries", std::move(entries)}});
+      Answer(res, 200, {{"date", FormatUtcDate(*date)}, {"entries", std::move(entries)}, {"total", page.total}});
     });
   });
 
   server.Get(R"(/api/journeys/([^/]*))", [&store, &log](const httplib::Request& req, httplib::Response& res) {
     Guarded(res, log, [&] {
       const std::string text = req.matches[1];
-      std::int64_t id = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-      if (text.empty() || error != std::errc{} || end != text.data() + text.size() || id <= 0) {
-        return Refuse(res, 400, "a journey's id is a whole number above 0");
-      }
-      const auto recordings = store.Recordings(id);
+      const auto id = Whole(text, std::numeric_limits<std::int64_t>::max());
+      if (!id || *id == 0) return Refuse(res, 400, "a journey's id is a whole number above 0");
+      const auto recordings = store.Recordings(*id);
       if (!recordings) return Refuse(res, 404, "no journey has that id");
-      Answer(res, 200, {{"id", id}, {"recordings", *recordings}});
+      Answer(res, 200, {{"id", *id}, {"recordings", *recordings}});
     });
   });
 }

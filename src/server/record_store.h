@@ -49,6 +49,11 @@ struct BoardEntry {
   bool ranked = false;
 };
 
+struct BoardPage {
+  std::vector<BoardEntry> entries;
+  std::int64_t total = 0;
+};
+
 // A good random 64-bit seed for a day that has none yet.
 using SeedSource = std::function<std::uint64_t()>;
 
@@ -63,8 +68,9 @@ class RecordStore {
   // Keeps the journey in one transaction: the first one a key sends for a
   // day is ranked, later ones are kept unranked.
   virtual KeptJourney Keep(const JourneyToKeep& journey) = 0;
-  // The day's journeys, cleared first, then deeper, then fewer inputs, then earlier.
-  virtual std::vector<BoardEntry> Board(UtcDate date) = 0;
+  // The day's journeys, cleared first, then deeper, then fewer inputs, then
+  // earlier: `count` of them from the `first` (0 the top), and how many the day holds.
+  virtual BoardPage Board(UtcDate date, std::int64_t first, std::int64_t count) = 0;
   // A journey's recordings; none when no journey has that id.
   virtual std::optional<std::vector<std::string>> Recordings(std::int64_t id) = 0;
 };

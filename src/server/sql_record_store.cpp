@@ -116,15 +116,18 @@ class SqlRecordStore final : public RecordStore {
     return kept;
   }
 
-  std::vector<BoardEntry> Board(UtcDate date) override {
-    std::vector<BoardEntry> entries;
+  BoardPage Board(UtcDate date, std::int64_t first, std::int64_t count) override {
+    BoardPage page;
     database_->Transact([&](SqlSession& session) {
-      entries.clear();
+      page.entries.clear();
+      // A ranked journey's place is the ranked journeys up to it in the
+      // board's order, counted over the whole day whatever page is asked.
       const auto rows = session.Query(
-          "SELECT j.id, p.name, j.cleared, j.depth, j.inputs, j.ranked FROM journeys j JOIN players p ON p.id = j.player"
-          " WHERE j.date = $1 ORDER BY j.cleared DESC, j.depth DESC, j.inputs ASC, j.id ASC",
-          {FormatUtcDate(date)});
-      int place = 0;
+          "SELECT j.id, p.name, j.cleared, j.depth, j.inputs, j.ranked,"
+          " SUM(j.ranked) OVER (ORDER BY j.cleared DESC, j.depth DESC, j.inputs ASC, j.id ASC ROWS UNBOUNDED PRECEDING)"
+          " FROM journeys j JOIN players p ON p.id = j.player WHERE j.date = $1"
+          " ORDER BY j.cleared DESC, j.depth DESC, j.inputs ASC, j.id ASC LIMIT $2 OFFSET $3",
+          {FormatUtcDate(date), std::to_string(count), std::to_string(first)});
       for (const SqlRow& row : rows) {
         BoardEntry entry{.id = Number(row.at(0)),
                          .name = row.at(1).value_or(""),
@@ -133,11 +136,12 @@ class SqlRecordStore final : public RecordStore {
                          .depth = static_cast<int>(Number(row.at(3))),
                          .inputs = static_cast<int>(Number(row.at(4))),
                          .ranked = Number(row.at(5)) != 0};
-        if (entry.ranked) entry.place = ++place;
-        entries.push_back(std::move(entry));
+        if (entry.ranked) entry.place = static_cast<int>(Number(row.at(6)));
+        page.entries.push_back(std::move(entry));
       }
+      page.total = Number(session.Query("SELECT COUNT(*) FROM journeys WHERE date = $1", {FormatUtcDate(date)}).at(0).at(0));
     });
-    return entries;
+    return page;
   }
 
   std::optional<std::vector<std::string>> Recordings(std::int64_t id) override {

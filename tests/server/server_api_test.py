@@ -61,7 +61,8 @@ def test_daily_seed(server):
     tomorrow = (today() + datetime.timedelta(days=1)).isoformat()
     refused = [(f"/api/daily?date={tomorrow}", 404), ("/api/daily?date=2026-02-30", 400), ("/api/daily?date=26-1-1", 400),
                ("/api/daily?date=", 400), (f"/api/boards/{tomorrow}", 404), ("/api/boards/yesterday", 400),
-               ("/api/boards/2026-13-01", 400), ("/api/journeys/abc", 400), ("/api/journeys/-1", 400),
+               ("/api/boards/2026-13-01", 400), (f"/api/boards/{today()}?count=1001", 400),
+               (f"/api/boards/{today()}?first=-1", 400), (f"/api/boards/{today()}?count=x", 400), ("/api/journeys/abc", 400), ("/api/journeys/-1", 400),
                ("/api/journeys/99999999", 404), ("/api/journeys/99999999999999999999999", 400), ("/api/nothing", 404)]
     for path, expected in refused:
         status, body = server.json("GET", path)
@@ -99,6 +100,10 @@ def test_journeys_and_boards(server, seed):
     check(later["place"] is None and later["ranked"] is False, f"an unranked journey has no place: {later}")
     places = [entry["place"] for entry in entries if entry["ranked"]]
     check(places == list(range(1, len(places) + 1)), f"the ranked places run 1, 2, 3...: {places}")
+    # A page of the board keeps the whole day's places and says how many there are.
+    status, page = server.json("GET", f"/api/boards/{date}?first=2&count=2")
+    check(status == 200 and page["entries"] == entries[2:4] and page["total"] == len(entries),
+          f"the board's third and fourth: {page}")
 
     # Refused journeys are kept nowhere.
     before = len(entries)
