@@ -111,22 +111,34 @@ void OpenNameEntry() {
   Scheduler().DeleteThread("タイトル");
 }
 
-NameCheck CheckTypedName(const std::string& typed) {
-  if (typed.empty()) return {Tr("銘が入力されていません。"), {}};
+HeldName HoldName(const std::string& typed) {
+  if (typed.empty()) return {NameFault::kEmpty, {}, {}};
   // A character the save file cannot hold would corrupt it: refuse it here.
   const auto bytes = Utf8ToSjis(typed);
-  if (!bytes) {
-    // Name the character and the limit, so the player knows what to type instead.
-    const std::optional<std::string> unheld = FirstUnheldCharacter(typed);
-    if (!unheld) return {Tr("銘に刻めない文字が含まれています。"), {}};
-    return {CrLfLines(Tf("「%1」は銘に刻めない文字です。\n銘は%2バイトまで（英数字なら%2字、日本語なら%3字）です。",
-                         {*unheld, std::to_string(kNameLimit), std::to_string(kNameLimit / 2)})),
-            {}};
-  }
-  if (bytes->size() > static_cast<std::size_t>(kNameLimit)) return {CrLfLines(Tr("銘が規定文字数を超えています。")), {}};
+  if (!bytes) return {NameFault::kUnheldCharacter, {}, FirstUnheldCharacter(typed)};
+  if (bytes->size() > static_cast<std::size_t>(kNameLimit)) return {NameFault::kTooLong, {}, {}};
   // The name as the save file will give it back (¥ becomes \, 〜 becomes ～),
   // so the run keeps one name before and after a load.
-  return {{}, SjisToUtf8(*bytes).value_or(typed)};
+  return {NameFault::kNone, SjisToUtf8(*bytes).value_or(typed), {}};
+}
+
+NameCheck CheckTypedName(const std::string& typed) {
+  HeldName held = HoldName(typed);
+  switch (held.fault) {
+    case NameFault::kNone:
+      return {{}, std::move(held.name)};
+    case NameFault::kEmpty:
+      return {Tr("銘が入力されていません。"), {}};
+    case NameFault::kUnheldCharacter:
+      // Name the character and the limit, so the player knows what to type instead.
+      if (!held.unheld) return {Tr("銘に刻めない文字が含まれています。"), {}};
+      return {CrLfLines(Tf("「%1」は銘に刻めない文字です。\n銘は%2バイトまで（英数字なら%2字、日本語なら%3字）です。",
+                           {*held.unheld, std::to_string(kNameLimit), std::to_string(kNameLimit / 2)})),
+              {}};
+    case NameFault::kTooLong:
+      return {CrLfLines(Tr("銘が規定文字数を超えています。")), {}};
+  }
+  return {};
 }
 
 std::string NameQuestion(const std::string& name) { return CrLfLines(Tf("≪%1≫\nこれでいいですか？", {name})); }

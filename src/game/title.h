@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/bitmap.h"
@@ -38,6 +40,15 @@ void TitleTick();
 // Makes the pixels of the newest frame in the bitmap.
 void PaintTitleFrame(TVorbBitmap& bitmap);
 void OpenNameEntry();
+// What a typed name is to the save file, without words: a server checks a
+// board's names by it and answers in its own language.
+enum class NameFault : std::uint8_t { kNone, kEmpty, kUnheldCharacter, kTooLong };
+struct HeldName {
+  NameFault fault = NameFault::kNone;
+  std::string name;                   // with no fault: as the save file will give it back
+  std::optional<std::string> unheld;  // the first character it cannot hold, when one can be named
+};
+HeldName HoldName(const std::string& typed);
 // A typed name as "刻む" judges it: the message that refuses it, or (with an
 // empty refusal) the name as the save file will give it back.
 struct NameCheck {

@@ -20,6 +20,7 @@ namespace zemra::testing {
 struct RunFigures {
   bool reached_ending = false;
   bool saved_at_ending = false;
+  bool saved_in_field = false;  // only when it keeps a save (KeepSave)
   int actions = 0;
   int battles = 0;
   double seconds = 0;
@@ -37,11 +38,21 @@ class ScriptedPlayer {
   ScriptedPlayer(const std::filesystem::path& dir, int seed, bool lucky, Language language = Language::kJapanese)
       : process_(dir, seed, LanguageCode(language).data()), lucky_(lucky), language_(language) {}
 
+  // From now on it takes a save sword from a beaten enemy, drives it at the
+  // next chance, and once saved quits the sitting, as a player who stops for
+  // the day; a later player on the same folder continues from that save.
+  void KeepSave() { keeps_save_ = true; }
+
   // Each screen the player reads is handed to `seen` first, if given.
   RunFigures Play(int action_limit, const std::function<void(const nlohmann::json&)>& seen = nullptr) {
     const auto start = std::chrono::steady_clock::now();
     nlohmann::json screen = process_.Read();
     while (figures_.actions < action_limit && screen.is_object() && !screen["terminated"].get<bool>()) {
+      if (keeps_save_ && FirstLineIs(screen, "セーブしました。") && !Has(screen, "終")) {
+        figures_.saved_in_field = true;
+        process_.Act("quit");
+        break;
+      }
       for (const std::string& action : Decide(screen)) {
         if (seen) seen(screen);
         screen = process_.Act(action);
@@ -103,6 +114,19 @@ class ScriptedPlayer {
     return std::nullopt;
   }
 
+  // The label of the first sword of the row shown that drives a save, if any.
+  std::optional<int> SaveLabel(const nlohmann::json& screen) const {
+    if (!keeps_save_) return std::nullopt;
+    const auto& labels = screen["swords"]["labels"];
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+      const std::string label = labels[static_cast<std::size_t>(i)].get<std::string>();
+      for (const char* sword : {"セーブブレード", "オーロラメモリー", "ジフ"}) {
+        if (label.starts_with(T(sword) + " ")) return i;
+      }
+    }
+    return std::nullopt;
+  }
+
   std::vector<std::string> Decide(const nlohmann::json& s) {
     const std::string page = s["page"].get<std::string>();
     if (page == "title") return {"title"};
@@ -127,6 +151,7 @@ class ScriptedPlayer {
     }
     if (FirstLineIs(s, "どうする？")) return Fight(s);
     if (FirstLineIs(s, "どの剣を奪いますか？")) {
+      if (const auto save = SaveLabel(s); save && self_swords_ < 8) return {"click " + std::to_string(*save)};
       if (const auto stairs = StairsLabel(s); stairs && self_swords_ < 8) return {"click " + std::to_string(*stairs)};
       return {Press("去る")};
     }
@@ -136,13 +161,14 @@ class ScriptedPlayer {
     }
     if (FirstLineIs(s, "どうしますか？")) {
       self_swords_ = SwordCount(s);
-      if (StairsLabel(s)) return {Press("始動")};
+      if (StairsLabel(s) || SaveLabel(s)) return {Press("始動")};
       std::vector<std::string> actions{Press("exit")};
       if (lucky_ && depth <= 8) actions.push_back("rolls 1 1 0 0 1 5 15");
       actions.push_back(Press("徘徊"));
       return actions;
     }
     if (FirstLineIs(s, "どの剣を始動させますか？")) {
+      if (const auto save = SaveLabel(s)) return {"click " + std::to_string(*save)};
       if (const auto stairs = StairsLabel(s)) return {"click " + std::to_string(*stairs)};
       return {Press("戻る")};
     }
@@ -166,6 +192,7 @@ class ScriptedPlayer {
   TextProcess process_;
   bool lucky_;
   Language language_;
+  bool keeps_save_ = false;
   bool queen_barrier_pending_ = false;
   int self_swords_ = 0;
   RunFigures figures_;
