@@ -11,23 +11,14 @@ import gzip
 import json
 import os
 import random
-import shutil
 import sqlite3
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from server_support import Cluster, Server  # noqa: E402
+from server_support import Checks, Server, with_database  # noqa: E402
 
-SKIPPED = 77
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
+check = Checks()
 
 
 def stand_in(seed, depth=1, inputs=100, cleared=0):
@@ -246,49 +237,36 @@ def test_postgres_gone(program, cluster, seed):
     test_database_fault(program, cluster.url, seed, cluster.stop, cluster.start, "gone (its server stopped)")
 
 
+def run(program, db, folder, cluster):
+    server = Server(program, db, "--rate", "0")
+    try:
+        test_daily_seed(server)
+        seed = int(server.json("GET", "/api/daily")[1]["seed"])
+        test_journeys_and_boards(server, seed)
+        test_damaged_bodies(server, seed)
+    finally:
+        server.stop()
+    # Started again on the same database: the schema is there, and so is the day's seed.
+    server = Server(program, db, "--rate", "0")
+    try:
+        check(int(server.json("GET", "/api/daily")[1]["seed"]) == seed, "the day's seed holds over a restart")
+    finally:
+        server.stop()
+    test_rate_limit(program, db)
+    test_site(program, db, folder)
+    if cluster:
+        test_postgres_gone(program, cluster, seed)
+    else:
+        test_sqlite_faults(program, folder, seed)
+    return check.status()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--database", choices=["sqlite", "postgresql"], required=True)
     parser.add_argument("program")
     args = parser.parse_args()
-    folder = tempfile.mkdtemp(prefix="zemra6-server-test-")
-    cluster = None
-    try:
-        if args.database == "postgresql":
-            reason = Cluster.unavailable()
-            if reason:
-                print("SKIPPED:", reason)
-                return SKIPPED
-            cluster = Cluster()
-            db = cluster.url
-        else:
-            db = os.path.join(folder, "records.sqlite")
-        server = Server(args.program, db, "--rate", "0")
-        try:
-            test_daily_seed(server)
-            seed = int(server.json("GET", "/api/daily")[1]["seed"])
-            test_journeys_and_boards(server, seed)
-            test_damaged_bodies(server, seed)
-        finally:
-            server.stop()
-        # Started again on the same database: the schema is there, and so is the day's seed.
-        server = Server(args.program, db, "--rate", "0")
-        try:
-            check(int(server.json("GET", "/api/daily")[1]["seed"]) == seed, "the day's seed holds over a restart")
-        finally:
-            server.stop()
-        test_rate_limit(args.program, db)
-        test_site(args.program, db, folder)
-        if cluster:
-            test_postgres_gone(args.program, cluster, seed)
-        else:
-            test_sqlite_faults(args.program, folder, seed)
-    finally:
-        if cluster:
-            cluster.close()
-        shutil.rmtree(folder, ignore_errors=True)
-    print(f"{len(failures)} failures" if failures else "all held")
-    return 1 if failures else 0
+    return with_database(args.database, lambda db, folder, cluster: run(args.program, db, folder, cluster))
 
 
 if __name__ == "__main__":

@@ -110,3 +110,43 @@ class Cluster:
         except subprocess.CalledProcessError:
             pass
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+SKIPPED = 77
+
+
+def with_database(kind, body, durable=False):
+    """Calls body(db, folder, cluster) with a database of the kind ("sqlite":
+    a file in a temporary folder; "postgresql": a cluster of its own, or
+    SKIPPED when none can be made), cleans up, and returns body's status."""
+    folder = tempfile.mkdtemp(prefix="zemra6-server-")
+    cluster = None
+    try:
+        if kind == "postgresql":
+            reason = Cluster.unavailable()
+            if reason:
+                print("SKIPPED:", reason)
+                return SKIPPED
+            cluster = Cluster(durable)
+            return body(cluster.url, folder, cluster)
+        return body(os.path.join(folder, "records.sqlite"), folder, None)
+    finally:
+        if cluster:
+            cluster.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+class Checks:
+    """Failures noted as they come, and the exit status at the end."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, condition, what):
+        if not condition:
+            self.failures.append(what)
+            print("FAIL:", what)
+
+    def status(self):
+        print(f"{len(self.failures)} failures" if self.failures else "all held")
+        return 1 if self.failures else 0

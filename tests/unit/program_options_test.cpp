@@ -131,7 +131,9 @@ TEST(ProgramOptionsTest, TheHelpOfEachProgramNamesEveryOptionAndItsManualPage) {
     }
     EXPECT_NE(help.find(std::string(ProgramName(program)) + "(6)"), std::string::npos);
     // The languages come from the catalogues the build made, each with its name.
-    if (program != Program::kServer) EXPECT_NE(help.find("LANG: ja (日本語) or en (English);"), std::string::npos) << help;
+    if (program != Program::kServer) {
+      EXPECT_NE(help.find("LANG: ja (日本語) or en (English);"), std::string::npos) << help;
+    }
   }
 }
 
