@@ -8,27 +8,25 @@ each kind of request, the requests a second, the median and 99th percentile
 latency, and the errors (anything but the answer expected).
 
 usage: server_load.py [--clients N] [--requests N] [--seconds S] [--database sqlite|postgresql|both]
-                      [--journey FILE.zrec ...] SERVER_PROGRAM
+                      [--day-seed N --journey FILE.zrec ...] SERVER_PROGRAM
 SERVER_PROGRAM is zemra6-server, whose journeys are the --journey recordings
-(one journey's sittings in order, played on the day's seed: the test asks the
-server for it and prints it first, when no --journey is given and the program
-is the real one), or the tests' zemra_server_stand_in, whose journeys are
-stand-in lines. The server runs with --rate 0.
+(one journey's sittings in order, played on --day-seed, which is put in the
+database as the day's seed: zemra_scripted_run FOLDER 5 plain 3000 makes
+one), or the tests' zemra_server_stand_in, whose journeys are stand-in lines.
+The server runs with --rate 0.
 """
 import argparse
+import datetime
 import http.client
 import json
-import os
 import pathlib
 import random
-import statistics
 import sys
-import tempfile
 import threading
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "server"))
-from server_support import Cluster, Server  # noqa: E402  (the tests' own helpers)
+from server_support import Server, set_day_seed, with_database  # noqa: E402  (the tests' own helpers)
 
 
 def journeys_of(args, seed):
@@ -103,35 +101,24 @@ def load(server, args, date, body_of):
     return latencies, errors, time.monotonic() - began
 
 
-def measure(args, database, folder):
-    cluster = None
-    if database == "postgresql":
-        reason = Cluster.unavailable()
-        if reason:
-            print(f"postgresql: skipped, {reason}")
-            return
-        cluster = Cluster(durable=True)
-        db = cluster.url
-    else:
-        db = os.path.join(folder, "load.sqlite")
+def measure(args, database, db):
+    server = Server(args.program, db, "--rate", "0")
     try:
-        server = Server(args.program, db, "--rate", "0")
-        try:
-            daily = server.json("GET", "/api/daily")[1]
-            latencies, errors, seconds = load(server, args, daily["date"], journeys_of(args, daily["seed"]))
-            board = server.json("GET", f"/api/boards/{daily['date']}")[1]["entries"]
-        finally:
-            server.stop()
+        if args.day_seed is not None:
+            set_day_seed(db, datetime.datetime.now(datetime.timezone.utc).date().isoformat(), args.day_seed)
+        daily = server.json("GET", "/api/daily")[1]
+        latencies, errors, seconds = load(server, args, daily["date"], journeys_of(args, daily["seed"]))
+        total_kept = server.json("GET", f"/api/boards/{daily['date']}?count=0")[1]["total"]
     finally:
-        if cluster:
-            cluster.close()
+        server.stop()
     total = sum(len(values) for values in latencies.values())
     print(f"{database}: {args.clients} clients, {total} requests in {seconds:.1f} s = {total / seconds:.0f} a second;"
-          f" {len(board)} journeys on the board")
+          f" {total_kept} journeys on the board")
     for kind, values in latencies.items():
         if values:
             print(f"  {kind:8} {len(values):6} requests  {len(values) / seconds:7.1f}/s  median {percentile(values, 0.5) * 1000:7.2f} ms"
                   f"  99th {percentile(values, 0.99) * 1000:7.2f} ms  errors {errors[kind]}")
+    return 0
 
 
 def main():
@@ -142,11 +129,12 @@ def main():
     parser.add_argument("--journey-share", type=float, default=0.3, help="the share of requests that send a journey")
     parser.add_argument("--database", choices=["sqlite", "postgresql", "both"], default="both")
     parser.add_argument("--journey", nargs="*", default=[], help="one journey's recordings, in order")
+    parser.add_argument("--day-seed", type=int, help="the seed the --journey recordings were played on")
     parser.add_argument("program")
     args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="zemra6-load-") as folder:
-        for database in (["sqlite", "postgresql"] if args.database == "both" else [args.database]):
-            measure(args, database, folder)
+    for database in (["sqlite", "postgresql"] if args.database == "both" else [args.database]):
+        if with_database(database, lambda db, folder, cluster: measure(args, database, db), durable=True):
+            print(f"{database}: skipped")
     return 0
 
 

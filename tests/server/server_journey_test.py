@@ -14,12 +14,11 @@ import datetime
 import glob
 import json
 import os
-import sqlite3
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from server_support import PG_BIN, Checks, Server, with_database  # noqa: E402
+from server_support import Checks, Server, set_day_seed, with_database  # noqa: E402
 
 # A seed whose plain scripted run reaches its game over in one sitting.
 DAY_SEED = 5
@@ -33,15 +32,6 @@ def play(scripted_run, folder, seed):
     (recording,) = glob.glob(os.path.join(folder, "recordings", "*.zrec"))
     with open(recording, encoding="utf-8") as text:
         return text.read()
-
-
-def set_day_seed(database, db, date, seed):
-    statement = f"INSERT INTO daily_seeds (date, seed, drawn_at) VALUES ('{date}', '{seed}', 'test')"
-    if database == "sqlite":
-        with sqlite3.connect(db) as connection:
-            connection.execute(statement)
-    else:
-        subprocess.run([os.path.join(PG_BIN, "psql"), "-q", db, "-c", statement], check=True, stdout=subprocess.DEVNULL)
 
 
 def digest_changed(recording):
@@ -63,7 +53,7 @@ def run(args, db, folder):
     server = Server(args.server, db, "--rate", "0")
     try:
         date = datetime.datetime.now(datetime.timezone.utc).date().isoformat()
-        set_day_seed(args.database, db, date, DAY_SEED)
+        set_day_seed(db, date, DAY_SEED)
         status, daily = server.json("GET", "/api/daily")
         check(daily == {"date": date, "seed": str(DAY_SEED)}, f"the day's seed is the one kept: {daily}")
 

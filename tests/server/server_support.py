@@ -10,6 +10,7 @@ import os
 import pwd
 import shutil
 import socket
+import sqlite3
 import subprocess
 import tempfile
 
@@ -150,3 +151,14 @@ class Checks:
     def status(self):
         print(f"{len(self.failures)} failures" if self.failures else "all held")
         return 1 if self.failures else 0
+
+
+def set_day_seed(db, date, seed):
+    """Puts the day's seed in the database (--db) before the server draws
+    one, for journeys played on a seed known beforehand."""
+    statement = f"INSERT INTO daily_seeds (date, seed, drawn_at) VALUES ('{date}', '{seed}', 'set')"
+    if db.startswith("postgresql://"):
+        subprocess.run([os.path.join(PG_BIN, "psql"), "-q", db, "-c", statement], check=True, stdout=subprocess.DEVNULL)
+    else:
+        with sqlite3.connect(db) as connection:
+            connection.execute(statement)
