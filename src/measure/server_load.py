@@ -8,7 +8,7 @@ each kind of request, the requests a second, the median and 99th percentile
 latency, and the errors (anything but the answer expected).
 
 usage: server_load.py [--clients N] [--requests N] [--seconds S] [--database sqlite|postgresql|both]
-                      [--day-seed N --journey FILE.zrec ...] SERVER_PROGRAM
+                      [--day-seed N --journey FILE.zrec [--journey FILE.zrec ...]] SERVER_PROGRAM
 SERVER_PROGRAM is zemra6-server, whose journeys are the --journey recordings
 (one journey's sittings in order, played on --day-seed, which is put in the
 database as the day's seed: zemra_scripted_run FOLDER 5 plain 3000 makes
@@ -26,7 +26,7 @@ import threading
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "server"))
-from server_support import Server, set_day_seed, with_database  # noqa: E402  (the tests' own helpers)
+from server_support import Server, records_bytes, set_day_seed, with_database  # noqa: E402  (the tests' own helpers)
 
 
 def journeys_of(args, seed):
@@ -111,9 +111,11 @@ def measure(args, database, db):
         total_kept = server.json("GET", f"/api/boards/{daily['date']}?count=0")[1]["total"]
     finally:
         server.stop()
+    stored = records_bytes(db)
     total = sum(len(values) for values in latencies.values())
     print(f"{database}: {args.clients} clients, {total} requests in {seconds:.1f} s = {total / seconds:.0f} a second;"
-          f" {total_kept} journeys on the board")
+          f" {total_kept} journeys kept in {stored / 1e6:.1f} MB, {stored / max(total_kept, 1) / 1e3:.1f} kB each,"
+          f" {stored / max(total_kept, 1) * 10000 / 1e6:.0f} MB for a board of 10,000")
     for kind, values in latencies.items():
         if values:
             print(f"  {kind:8} {len(values):6} requests  {len(values) / seconds:7.1f}/s  median {percentile(values, 0.5) * 1000:7.2f} ms"
@@ -128,7 +130,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--journey-share", type=float, default=0.3, help="the share of requests that send a journey")
     parser.add_argument("--database", choices=["sqlite", "postgresql", "both"], default="both")
-    parser.add_argument("--journey", nargs="*", default=[], help="one journey's recordings, in order")
+    parser.add_argument("--journey", action="append", default=[], help="a recording of the journey; again for each later sitting")
     parser.add_argument("--day-seed", type=int, help="the seed the --journey recordings were played on")
     parser.add_argument("program")
     args = parser.parse_args()

@@ -60,6 +60,9 @@ int RunRecordsServer(const ServerSettings& settings, RecordStore& store, const J
 
   httplib::Server server;
   server.set_payload_max_length(settings.max_body_bytes);
+  // httplib writes the head and the body apart: without this, Nagle's wait
+  // meets the client's delayed acknowledgement and an answer takes 40 ms.
+  server.set_tcp_nodelay(true);
   RateLimit rate(settings.requests_per_second, settings.requests_per_second * 2);
   server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
     if (!rate.Allow(req.remote_addr)) {

@@ -162,3 +162,17 @@ def set_day_seed(db, date, seed):
     else:
         with sqlite3.connect(db) as connection:
             connection.execute(statement)
+
+
+def records_bytes(db):
+    """The bytes the journeys and the players take in the database."""
+    if db.startswith("postgresql://"):
+        query = "SELECT pg_total_relation_size('journeys') + pg_total_relation_size('players')"
+        answer = subprocess.run([os.path.join(PG_BIN, "psql"), "-At", db, "-c", query], check=True,
+                                stdout=subprocess.PIPE, text=True)
+        return int(answer.stdout.strip())
+    with sqlite3.connect(db) as connection:
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+        pages = connection.execute("SELECT SUM(pgsize) FROM dbstat WHERE name LIKE 'journeys%' OR name LIKE 'players%'"
+                                   " OR name LIKE 'sqlite_autoindex_players%'").fetchone()[0]
+    return pages or 0
