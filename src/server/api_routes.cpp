@@ -7,7 +7,9 @@
 #include <charconv>
 #include <limits>
 #include <mutex>
+#include <memory>
 #include <random>
+#include <semaphore>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +53,28 @@ std::uint64_t DrawSeed() {
   std::random_device source;
   return (static_cast<std::uint64_t>(source()) << 32) ^ static_cast<std::uint64_t>(source());
 }
+
+// The replay proves one journey at a time in a process; past this many
+// journeys waiting for it, the next is turned away at once with 503 rather
+// than holding a worker the boards need.
+constexpr std::ptrdiff_t kJourneysWaiting = 8;
+using ProvingSlots = std::counting_semaphore<kJourneysWaiting>;
+
+// A place among the journeys waiting for the replay, given back when the route ends.
+class ProvingSlot {
+ public:
+  explicit ProvingSlot(ProvingSlots& slots) : slots_(slots), held_(slots.try_acquire()) {}
+  ~ProvingSlot() {
+    if (held_) slots_.release();
+  }
+  ProvingSlot(const ProvingSlot&) = delete;
+  ProvingSlot& operator=(const ProvingSlot&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  ProvingSlots& slots_;
+  bool held_;
+};
 
 UtcDate Today() { return UtcDateAt(std::chrono::system_clock::now()); }
 
@@ -101,10 +125,16 @@ void AddApiRoutes(httplib::Server& server, RecordStore& store, const JourneyVeri
     });
   });
 
-  server.Post("/api/journeys", [&store, &verifier, &log](const httplib::Request& req, httplib::Response& res) {
+  auto proving = std::make_shared<ProvingSlots>(kJourneysWaiting);
+  server.Post("/api/journeys", [&store, &verifier, &log, proving](const httplib::Request& req, httplib::Response& res) {
     Guarded(res, log, [&] {
       const SubmissionReading reading = verifier.Read(req.body);
       if (!reading.submission) return Refuse(res, 400, reading.reason);
+      const ProvingSlot slot(*proving);
+      if (!slot.Held()) {
+        res.set_header("Retry-After", "5");
+        return Refuse(res, 503, "the server is busy proving other journeys; send it again shortly");
+      }
       const SubmittedJourney& submitted = *reading.submission;
       // The journey is today's, or yesterday's when its first sitting began
       // on yesterday's seed: a journey played over midnight still counts.

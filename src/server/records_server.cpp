@@ -16,6 +16,8 @@
 namespace zemra {
 namespace {
 
+constexpr std::size_t kWorkers = 64;
+
 // The reason a refusal httplib makes on its own gives, as JSON.
 std::string ReasonOf(int status) {
   switch (status) {
@@ -63,6 +65,11 @@ int RunRecordsServer(const ServerSettings& settings, RecordStore& store, const J
   // httplib writes the head and the body apart: without this, Nagle's wait
   // meets the client's delayed acknowledgement and an answer takes 40 ms.
   server.set_tcp_nodelay(true);
+  // A kept-alive connection holds its worker while it idles: enough workers
+  // that idle browsers and journeys waiting for the replay leave room for the
+  // boards, and a short idle wait. httplib takes the pool's ownership.
+  server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
+  server.set_keep_alive_timeout(2);
   RateLimit rate(settings.requests_per_second, settings.requests_per_second * 2);
   server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
     if (!rate.Allow(req.remote_addr)) {
