@@ -5,7 +5,9 @@ and reading the day's board and single journeys, over SQLite and over a
 PostgreSQL cluster of its own (durable, as a real one is). Bounded by a count
 of requests and a time, whichever ends first. Prints, for each database and
 each kind of request, the requests a second, the median and 99th percentile
-latency, and the errors (anything but the answer expected).
+latency, and the answers other than the one expected, by status (503 for
+a journey is the server turning it away while the replay is busy, with
+Retry-After; "failed" is no answer at all).
 
 usage: server_load.py [--clients N] [--requests N] [--seconds S] [--database sqlite|postgresql|both]
                       [--day-seed N --journey FILE.zrec [--journey FILE.zrec ...]] SERVER_PROGRAM
@@ -16,6 +18,7 @@ one), or the tests' zemra_server_stand_in, whose journeys are stand-in lines.
 The server runs with --rate 0.
 """
 import argparse
+import collections
 import datetime
 import http.client
 import json
@@ -49,7 +52,7 @@ def percentile(values, share):
 def load(server, args, date, body_of):
     """Runs the clients; returns {kind: [latencies]}, {kind: errors}, seconds."""
     latencies = {"journey": [], "board": [], "watch": []}
-    errors = {kind: 0 for kind in latencies}
+    errors = {kind: collections.Counter() for kind in latencies}
     lock = threading.Lock()
     counter = iter(range(args.requests))
     deadline = time.monotonic() + args.seconds
@@ -80,16 +83,17 @@ def load(server, args, date, body_of):
                 connection.request(method, path, body=body, headers={"Content-Type": "application/json"})
                 response = connection.getresponse()
                 data = response.read()
-                ok = response.status == expected
-                if ok and kind == "journey":
+                status = response.status
+                if status == expected and kind == "journey":
                     kept_ids.append(json.loads(data)["id"])
             except (OSError, http.client.HTTPException):
                 connection.close()
-                ok = False
+                status = "failed"
             elapsed = time.monotonic() - start
             with lock:
                 latencies[kind].append(elapsed)
-                errors[kind] += 0 if ok else 1
+                if status != expected:
+                    errors[kind][status] += 1
         connection.close()
 
     threads = [threading.Thread(target=client, args=(i,)) for i in range(args.clients)]
@@ -119,7 +123,7 @@ def measure(args, database, db):
     for kind, values in latencies.items():
         if values:
             print(f"  {kind:8} {len(values):6} requests  {len(values) / seconds:7.1f}/s  median {percentile(values, 0.5) * 1000:7.2f} ms"
-                  f"  99th {percentile(values, 0.99) * 1000:7.2f} ms  errors {errors[kind]}")
+                  f"  99th {percentile(values, 0.99) * 1000:7.2f} ms  other answers {dict(errors[kind]) or 'none'}")
     return 0
 
 

@@ -53,7 +53,7 @@ class PostgresDatabase final : public SqlDatabase {
  public:
   explicit PostgresDatabase(std::string address) : address_(std::move(address)) { Release(Acquire()); }
 
-  void Transact(const std::function<void(SqlSession&)>& work) override {
+  void Transact(Access, const std::function<void(SqlSession&)>& work) override {
     for (int attempt = 1;; ++attempt) {
       std::unique_ptr<pqxx::connection> connection = Acquire();
       try {

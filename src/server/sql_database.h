@@ -18,13 +18,16 @@ class SqlSession {
   virtual std::vector<SqlRow> Query(const std::string& sql, const std::vector<std::string>& params = {}) = 0;
 };
 
+// Whether a transaction writes: SQLite lets readers run beside the one writer.
+enum class Access { kRead, kWrite };
+
 class SqlDatabase {
  public:
   virtual ~SqlDatabase() = default;
   // Runs work in one transaction that keeps all of it or nothing; throws
   // StoreUnavailable when the database cannot answer now. A transaction that
   // lost a race to another server's is run again.
-  virtual void Transact(const std::function<void(SqlSession&)>& work) = 0;
+  virtual void Transact(Access access, const std::function<void(SqlSession&)>& work) = 0;
   // The column type of a table's own increasing id.
   virtual std::string IdColumn() const = 0;
   // The statement that makes other servers wait while one migrates the

@@ -71,7 +71,7 @@ class SqlRecordStore final : public RecordStore {
     if (const auto known = KnownSeed(date)) return *known;
     std::uint64_t seed = 0;
     const std::string drawn = std::to_string(draw());
-    database_->Transact([&](SqlSession& session) {
+    database_->Transact(Access::kWrite, [&](SqlSession& session) {
       // Another server may draw the same day at the same moment: the first kept wins.
       session.Query("INSERT INTO daily_seeds (date, seed, drawn_at) VALUES ($1, $2, $3) ON CONFLICT (date) DO NOTHING",
                     {FormatUtcDate(date), drawn, Now()});
@@ -83,7 +83,7 @@ class SqlRecordStore final : public RecordStore {
 
   std::optional<std::uint64_t> KnownSeed(UtcDate date) override {
     std::optional<std::uint64_t> seed;
-    database_->Transact([&](SqlSession& session) {
+    database_->Transact(Access::kRead, [&](SqlSession& session) {
       const auto rows = session.Query("SELECT seed FROM daily_seeds WHERE date = $1", {FormatUtcDate(date)});
       if (!rows.empty()) seed = Number<std::uint64_t>(rows[0].at(0));
     });
@@ -94,7 +94,7 @@ class SqlRecordStore final : public RecordStore {
     KeptJourney kept;
     const std::string date = FormatUtcDate(journey.date);
     const std::string recordings = nlohmann::json(journey.recordings).dump();
-    database_->Transact([&](SqlSession& session) {
+    database_->Transact(Access::kWrite, [&](SqlSession& session) {
       const auto player = session.Query(
           "INSERT INTO players (key_hash, name) VALUES ($1, $2) ON CONFLICT (key_hash) DO UPDATE SET name = excluded.name"
           " RETURNING id",
@@ -118,7 +118,7 @@ class SqlRecordStore final : public RecordStore {
 
   BoardPage Board(UtcDate date, std::int64_t first, std::int64_t count) override {
     BoardPage page;
-    database_->Transact([&](SqlSession& session) {
+    database_->Transact(Access::kRead, [&](SqlSession& session) {
       page.entries.clear();
       // A ranked journey's place is the ranked journeys up to it in the
       // board's order, counted over the whole day whatever page is asked.
@@ -146,7 +146,7 @@ class SqlRecordStore final : public RecordStore {
 
   std::optional<std::vector<std::string>> Recordings(std::int64_t id) override {
     std::optional<std::vector<std::string>> recordings;
-    database_->Transact([&](SqlSession& session) {
+    database_->Transact(Access::kRead, [&](SqlSession& session) {
       const auto rows = session.Query("SELECT recordings FROM journeys WHERE id = $1", {std::to_string(id)});
       if (!rows.empty()) recordings = nlohmann::json::parse(rows[0].at(0).value_or("[]")).get<std::vector<std::string>>();
     });
@@ -155,7 +155,7 @@ class SqlRecordStore final : public RecordStore {
 
  private:
   void Migrate() {
-    database_->Transact([&](SqlSession& session) {
+    database_->Transact(Access::kWrite, [&](SqlSession& session) {
       if (const std::string lock = database_->SchemaLock(); !lock.empty()) session.Query(lock);
       session.Query("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
       const auto rows = session.Query("SELECT MAX(version) FROM schema_version");

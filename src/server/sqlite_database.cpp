@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <vector>
 
 #include "server/record_store.h"
 
@@ -80,42 +81,85 @@ class SqliteSession final : public SqlSession {
   sqlite3* db_;
 };
 
+using Connection = std::unique_ptr<sqlite3, CloseDatabase>;
+
+Connection Open(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Connection connection(raw);
+  if (code != SQLITE_OK) {
+    throw StoreUnavailable("SQLite cannot open " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "no memory"));
+  }
+  sqlite3_busy_timeout(raw, kBusyMilliseconds);
+  SqliteSession(raw).Query("PRAGMA foreign_keys = ON", {});
+  return connection;
+}
+
+// Runs work between BEGIN and COMMIT on the connection, or rolls it back.
+void RunTransaction(sqlite3* db, const char* begin, const std::function<void(SqlSession&)>& work) {
+  SqliteSession session(db);
+  session.Query(begin, {});
+  try {
+    work(session);
+    session.Query("COMMIT", {});
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+// One writer at a time, as SQLite has it; readers on connections of their
+// own, which in write-ahead mode read the last commit while a write goes on.
 class SqliteDatabase final : public SqlDatabase {
  public:
-  explicit SqliteDatabase(const std::filesystem::path& file) {
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    db_.reset(raw);
-    if (code != SQLITE_OK) {
-      throw StoreUnavailable("SQLite cannot open " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "no memory"));
-    }
-    sqlite3_busy_timeout(raw, kBusyMilliseconds);
-    SqliteSession session(raw);
-    session.Query("PRAGMA journal_mode = WAL", {});
-    session.Query("PRAGMA foreign_keys = ON", {});
+  explicit SqliteDatabase(std::filesystem::path file) : file_(std::move(file)), writer_(Open(file_)) {
+    SqliteSession(writer_.get()).Query("PRAGMA journal_mode = WAL", {});
   }
 
-  void Transact(const std::function<void(SqlSession&)>& work) override {
-    const std::lock_guard lock(mutex_);
-    SqliteSession session(db_.get());
-    // IMMEDIATE takes the write lock at once, so a transaction never fails
-    // halfway for want of it.
-    session.Query("BEGIN IMMEDIATE", {});
+  void Transact(Access access, const std::function<void(SqlSession&)>& work) override {
+    if (access == Access::kWrite) {
+      const std::lock_guard lock(writer_mutex_);
+      // IMMEDIATE takes the write lock at once, so a transaction never fails
+      // halfway for want of it.
+      RunTransaction(writer_.get(), "BEGIN IMMEDIATE", work);
+      return;
+    }
+    Connection reader = TakeReader();
     try {
-      work(session);
-      session.Query("COMMIT", {});
+      RunTransaction(reader.get(), "BEGIN", work);
     } catch (...) {
-      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      GiveBack(std::move(reader));
       throw;
     }
+    GiveBack(std::move(reader));
   }
 
   std::string IdColumn() const override { return "INTEGER PRIMARY KEY"; }
   std::string SchemaLock() const override { return {}; }
 
  private:
-  std::unique_ptr<sqlite3, CloseDatabase> db_;
-  std::mutex mutex_;
+  Connection TakeReader() {
+    {
+      const std::lock_guard lock(readers_mutex_);
+      if (!readers_.empty()) {
+        Connection reader = std::move(readers_.back());
+        readers_.pop_back();
+        return reader;
+      }
+    }
+    return Open(file_);
+  }
+
+  void GiveBack(Connection reader) {
+    const std::lock_guard lock(readers_mutex_);
+    readers_.push_back(std::move(reader));
+  }
+
+  std::filesystem::path file_;
+  Connection writer_;
+  std::mutex writer_mutex_;
+  std::mutex readers_mutex_;
+  std::vector<Connection> readers_;
 };
 
 }  // namespace

@@ -199,9 +199,10 @@ def test_site(program, db, folder):
         server.stop()
 
 
-def test_database_fault(program, db, seed, fault, mend, what):
+def test_database_fault(program, db, seed, fault, mend, what, board_status):
     """The database taken away by `fault` and given back by `mend`: the
-    journey sent meanwhile is 503 and kept nowhere, and kept whole after."""
+    journey sent meanwhile is 503 and kept nowhere, and kept whole after;
+    the board meanwhile answers board_status."""
     server = Server(program, db, "--rate", "0")
     key = "fault-" + what.split()[0]
     try:
@@ -210,7 +211,7 @@ def test_database_fault(program, db, seed, fault, mend, what):
         status, answer = server.json("POST", "/api/journeys", journey(seed, key=key, depth=3))
         check(status == 503 and "error" in answer, f"{what}: a journey is 503: {status} {answer}")
         status, answer = server.json("GET", f"/api/boards/{today()}")
-        check(status == 503 and "error" in answer, f"{what}: a board is 503: {status}")
+        check(status == board_status, f"{what}: a board is {board_status}: {status} {answer}")
         mend()
         check(len(board(server, today().isoformat())) == before, f"{what}: nothing of the refused journey was kept")
         status, answer = server.json("POST", "/api/journeys", journey(seed, key=key, depth=3))
@@ -221,10 +222,11 @@ def test_database_fault(program, db, seed, fault, mend, what):
 
 def test_sqlite_faults(program, folder, seed):
     db = os.path.join(folder, "records.sqlite")
-    # Another process holds the database's lock past the server's wait.
+    # Another process holds the database's write lock past the server's
+    # wait; the boards are still read, from the last commit.
     holder = sqlite3.connect(db, timeout=1, isolation_level=None)
     test_database_fault(program, db, seed, lambda: holder.execute("BEGIN EXCLUSIVE"),
-                        lambda: holder.execute("ROLLBACK"), "locked by another process")
+                        lambda: holder.execute("ROLLBACK"), "locked by another process", 200)
     holder.close()
     with open(db, "rb") as stored:
         check(b"fault-locked" not in stored.read(), "the key itself is never kept")
@@ -234,7 +236,7 @@ def test_sqlite_faults(program, folder, seed):
 
 
 def test_postgres_gone(program, cluster, seed):
-    test_database_fault(program, cluster.url, seed, cluster.stop, cluster.start, "gone (its server stopped)")
+    test_database_fault(program, cluster.url, seed, cluster.stop, cluster.start, "gone (its server stopped)", 503)
 
 
 def run(program, db, folder, cluster):
