@@ -12,6 +12,7 @@ import json
 import os
 import random
 import sqlite3
+import subprocess
 import sys
 import time
 
@@ -239,6 +240,24 @@ def test_postgres_gone(program, cluster, seed):
     test_database_fault(program, cluster.url, seed, cluster.stop, cluster.start, "gone (its server stopped)", 503)
 
 
+def test_command_line(program, folder):
+    """What stops the server before it serves: one line on standard error and its status."""
+    newer = os.path.join(folder, "newer.sqlite")
+    Server(program, newer).stop()
+    with sqlite3.connect(newer) as connection:
+        connection.execute("UPDATE schema_version SET version = 99")
+    cases = [(["--listen", "127.0.0.1"], 2, "--listen takes ADDRESS:PORT"),
+             (["--listen", "[::1:80"], 2, "--listen takes ADDRESS:PORT"),
+             (["--seed", "3"], 2, "unknown option '--seed'"),
+             (["--db", os.path.join(folder, "no", "such", "folder.sqlite")], 1, "cannot open"),
+             (["--db", newer], 1, "newer than this server's 1"),
+             (["--site", os.path.join(folder, "nowhere")], 1, "is not a folder"),
+             (["--listen", "192.0.2.1:80", "--db", os.path.join(folder, "unbound.sqlite")], 1, "cannot listen on 192.0.2.1:80")]
+    for args, status, said in cases:
+        ended = subprocess.run([program, *args], capture_output=True, text=True, timeout=30)
+        check(ended.returncode == status and said in ended.stderr, f"{args}: {status} and '{said}', not {ended.returncode} {ended.stderr!r}")
+
+
 def run(program, db, folder, cluster):
     server = Server(program, db, "--rate", "0")
     try:
@@ -256,6 +275,7 @@ def run(program, db, folder, cluster):
         server.stop()
     test_rate_limit(program, db)
     test_site(program, db, folder)
+    test_command_line(program, folder)
     if cluster:
         test_postgres_gone(program, cluster, seed)
     else:

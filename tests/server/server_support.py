@@ -48,11 +48,14 @@ class Server:
         return status, json.loads(data)
 
     def stop(self):
+        """Stops the server as systemd does, with SIGTERM: it must end cleanly."""
         self.process.terminate()
-        self.process.wait(20)
+        status = self.process.wait(20)
         self.process.stdout.close()
         errors = self.process.stderr.read()
         self.process.stderr.close()
+        if status != 0:
+            raise RuntimeError(f"the server ended with {status} on SIGTERM: {errors}")
         return errors
 
 
