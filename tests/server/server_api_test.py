@@ -97,6 +97,18 @@ def test_journeys_and_boards(server, seed):
     check(status == 200 and page["entries"] == entries[2:4] and page["total"] == len(entries),
           f"the board's third and fourth: {page}")
 
+    # A journey begun on yesterday's seed counts for yesterday; one on the
+    # day before's does not count at all.
+    yesterday = (today() - datetime.timedelta(days=1)).isoformat()
+    earlier = (today() - datetime.timedelta(days=2)).isoformat()
+    yesterdays = int(server.json("GET", f"/api/daily?date={yesterday}")[1]["seed"])
+    earliers = int(server.json("GET", f"/api/daily?date={earlier}")[1]["seed"])
+    status, late = server.json("POST", "/api/journeys", journey(yesterdays, key="over-midnight"))
+    check(status == 201 and late["date"] == yesterday and late["ranked"] is True, f"over midnight: yesterday's: {status} {late}")
+    check([entry["id"] for entry in board(server, yesterday)] == [late["id"]], "it is on yesterday's board")
+    status, stale = server.json("POST", "/api/journeys", journey(earliers, key="stale"))
+    check(status == 422, f"a journey on the day before yesterday's seed is refused: {status} {stale}")
+
     # Refused journeys are kept nowhere.
     before = len(entries)
     refusals = [(journey(seed + 1 if seed + 1 < 2**64 else 0, key="other-seed"), 422),
