@@ -50,7 +50,7 @@ constexpr std::array kOptions{
               kServerOffers},
     OptionRow{"--db", "FILE|URL", "keep the records in the SQLite file FILE (by default\n$XDG_DATA_HOME/zemra6/records.sqlite) or the postgresql:// URL",
               Field::kDb, kServerOffers},
-    OptionRow{"--rate", "N", "answer at most N requests a second from one address, in bursts\nof up to 2N (by default 20; 0 for no limit)",
+    OptionRow{"--rate", "N", "answer at most N API requests a second from one address, in\nbursts of up to 2N (by default 20; 0 for no limit)",
               Field::kRate, kServerOffers},
     OptionRow{"--help", "", "show this help and exit", Field::kHelp, kAllOffer},
     OptionRow{"--version", "", "show the version and exit", Field::kVersion, kAllOffer},

@@ -72,7 +72,8 @@ int RunRecordsServer(const ServerSettings& settings, RecordStore& store, const J
   server.set_keep_alive_timeout(2);
   RateLimit rate(settings.requests_per_second, settings.requests_per_second * 2);
   server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
-    if (!rate.Allow(req.remote_addr)) {
+    // Only the API is limited: a page's first load fetches dozens of files at once.
+    if (req.path.starts_with("/api/") && !rate.Allow(req.remote_addr)) {
       res.status = 429;
       res.set_header("Retry-After", "1");
       res.set_content(ErrorBody("too many requests from this address; wait a moment"), "application/json");

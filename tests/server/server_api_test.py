@@ -195,8 +195,10 @@ def test_site(program, db, folder):
         out.write(gzip.compress(files["core.wasm"]))
     with open(os.path.join(folder, "secret"), "wb") as out:
         out.write(b"not the site's")
-    server = Server(program, db, "--site", site)
+    server = Server(program, db, "--site", site, "--rate", "1")
     try:
+        statuses = {server.request("GET", f"/{name}")[0] for name in list(files) * 5}
+        check(statuses == {200}, f"the page's files are not rate limited: {statuses}")
         for path, kind in [("/", "text/html"), ("/main.js", "text/javascript"), ("/core.wasm", "application/wasm"),
                            ("/style.css", "text/css")]:
             status, headers, data = server.request("GET", path)
