@@ -10,7 +10,8 @@ a journey is the server turning it away while the replay is busy, with
 Retry-After; "failed" is no answer at all).
 
 usage: server_load.py [--clients N] [--requests N] [--seconds S] [--database sqlite|postgresql|both]
-                      [--day-seed N --journey FILE.zrec [--journey FILE.zrec ...]] SERVER_PROGRAM
+                      [--day-seed N --journey FILE.zrec [--journey FILE.zrec ...]] [--server-tmpdir DIR]
+                      SERVER_PROGRAM
 SERVER_PROGRAM is zemra6-server, whose journeys are the --journey recordings
 (one journey's sittings in order, played on --day-seed, which is put in the
 database as the day's seed: zemra_scripted_run FOLDER 5 plain 3000 makes
@@ -106,7 +107,7 @@ def load(server, args, date, body_of):
 
 
 def measure(args, database, db):
-    server = Server(args.program, db, "--rate", "0")
+    server = Server(args.program, db, "--rate", "0", tmpdir=args.server_tmpdir)
     try:
         if args.day_seed is not None:
             set_day_seed(db, datetime.datetime.now(datetime.timezone.utc).date().isoformat(), args.day_seed)
@@ -136,6 +137,8 @@ def main():
     parser.add_argument("--database", choices=["sqlite", "postgresql", "both"], default="both")
     parser.add_argument("--journey", action="append", default=[], help="a recording of the journey; again for each later sitting")
     parser.add_argument("--day-seed", type=int, help="the seed the --journey recordings were played on")
+    parser.add_argument("--server-tmpdir", help="the server's TMPDIR, where the replay keeps its scratch saves"
+                        " (a tmpfs such as /dev/shm spares their sync, as the systemd unit's does)")
     parser.add_argument("program")
     args = parser.parse_args()
     for database in (["sqlite", "postgresql"] if args.database == "both" else [args.database]):

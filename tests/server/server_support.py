@@ -21,9 +21,10 @@ CLUSTER_USER = "nobody"
 class Server:
     """zemra6-server (or the tests' stand-in) on 127.0.0.1, on a port of its choosing."""
 
-    def __init__(self, program, db, *extra):
+    def __init__(self, program, db, *extra, tmpdir=None):
+        env = dict(os.environ, TMPDIR=tmpdir) if tmpdir else None
         self.process = subprocess.Popen([program, "--listen", "127.0.0.1:0", "--db", db, *extra],
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
         line = self.process.stdout.readline()
         if not line.startswith("listening on "):
             self.process.wait(10)
