@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "record/sha256.h"
+#include "server/held_slot.h"
 #include "server/utc_date.h"
 
 namespace zemra {
@@ -59,22 +60,6 @@ std::uint64_t DrawSeed() {
 // than holding a worker the boards need.
 constexpr std::ptrdiff_t kJourneysWaiting = 8;
 using ProvingSlots = std::counting_semaphore<kJourneysWaiting>;
-
-// A place among the journeys waiting for the replay, given back when the route ends.
-class ProvingSlot {
- public:
-  explicit ProvingSlot(ProvingSlots& slots) : slots_(slots), held_(slots.try_acquire()) {}
-  ~ProvingSlot() {
-    if (held_) slots_.release();
-  }
-  ProvingSlot(const ProvingSlot&) = delete;
-  ProvingSlot& operator=(const ProvingSlot&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  ProvingSlots& slots_;
-  bool held_;
-};
 
 UtcDate Today() { return UtcDateAt(std::chrono::system_clock::now()); }
 
@@ -130,7 +115,7 @@ void AddApiRoutes(httplib::Server& server, RecordStore& store, const JourneyVeri
     Guarded(res, log, [&] {
       const SubmissionReading reading = verifier.Read(req.body);
       if (!reading.submission) return Refuse(res, 400, reading.reason);
-      const ProvingSlot slot(*proving);
+      const HeldSlot slot(*proving, proving->try_acquire());
       if (!slot.Held()) {
         res.set_header("Retry-After", "5");
         return Refuse(res, 503, "the server is busy proving other journeys; send it again shortly");

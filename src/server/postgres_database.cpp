@@ -2,10 +2,13 @@
 // kept for the next one while it works, dropped when the server went away.
 #include "server/postgres_database.h"
 
+#include <chrono>
 #include <mutex>
+#include <semaphore>
 
 #include <pqxx/pqxx>
 
+#include "server/held_slot.h"
 #include "server/record_store.h"
 
 namespace zemra {
@@ -14,6 +17,11 @@ namespace {
 // A transaction that lost a race (the same key's journeys kept at once on
 // two servers, a deadlock) is run again this many times in all.
 constexpr int kAttempts = 4;
+// Connections a server process opens at most, so that several servers stay
+// within the database's max_connections (100 by default); a transaction
+// waits this long for one before its request is answered 503.
+constexpr std::ptrdiff_t kConnections = 16;
+constexpr std::chrono::seconds kConnectionWait{5};
 
 class PostgresSession final : public SqlSession {
  public:
@@ -54,6 +62,8 @@ class PostgresDatabase final : public SqlDatabase {
   explicit PostgresDatabase(std::string address) : address_(std::move(address)) { Release(Acquire()); }
 
   void Transact(Access, const std::function<void(SqlSession&)>& work) override {
+    const HeldSlot lease(leases_, leases_.try_acquire_for(kConnectionWait));
+    if (!lease.Held()) throw StoreUnavailable("PostgreSQL: every connection of this server is busy");
     for (int attempt = 1;; ++attempt) {
       std::unique_ptr<pqxx::connection> connection = Acquire();
       try {
@@ -116,6 +126,8 @@ class PostgresDatabase final : public SqlDatabase {
   }
 
   std::string address_;
+  // Held for a transaction's whole length: no more connections are open than these.
+  std::counting_semaphore<kConnections> leases_{kConnections};
   std::mutex mutex_;
   std::vector<std::unique_ptr<pqxx::connection>> idle_;
 };
