@@ -30,8 +30,10 @@ fought with a hand of five cards; most swords carry a drive that heals,
 hurts, shoots, or opens an inn, stairs or a church. Walk the field down
 through eight depths to a sword that bears the name you gave.
 .
-The package holds the game's window (zemra6) and a text front end for
-tests and automation (zemra6-text).")
+The package holds the game's window (zemra6), a text front end for
+tests and automation (zemra6-text), and the records' server
+(zemra6-server): a daily journey on one seed for everyone, journeys proven
+by replaying them, and boards, on SQLite or PostgreSQL.")
 # The libraries come from dpkg-shlibdeps; the Japanese font is not a library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-japanese-gothic")

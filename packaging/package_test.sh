@@ -31,7 +31,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 verdict $? "control: package zemra6, version $version, section games" "$(dpkg-deb -I "$deb" control | head -20)"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]]
 verdict $? "control: a maintainer with an address" "$(field Maintainer)"
-for library in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 libpulse0; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 libpulse0 libsqlite3-0 libpqxx-6.4; do
     [[ ", $(field Depends)," == *", $library "* ]]
     verdict $? "control: dpkg-shlibdeps found $library" "$(field Depends)"
 done
@@ -40,7 +40,8 @@ description=$(field Description)
 verdict $? "control: a short and a long description with the Japanese title" "$description"
 
 dpkg-deb -c "$deb" >"$work/list"
-for file in games/zemra6 games/zemra6-text share/games/zemra6/dat/kiriha.dat share/games/zemra6/dat/memory9.jpg \
+for file in games/zemra6 games/zemra6-text games/zemra6-server lib/systemd/system/zemra6-server.service \
+    share/man/man6/zemra6-server.6.gz share/games/zemra6/dat/kiriha.dat share/games/zemra6/dat/memory9.jpg \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg" \
     share/man/man6/zemra6.6.gz share/man/man6/zemra6-text.6.gz share/doc/zemra6/copyright share/doc/zemra6/changelog.gz; do
     grep -q " \./usr/$file$" "$work/list"
@@ -59,7 +60,7 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.x
 verdict $? "the metadata's release is $version"
 zcat "$root/usr/share/doc/zemra6/changelog.gz" | head -1 | grep -q "^zemra6 ($version) "
 verdict $? "the changelog's newest entry is $version"
-for page in zemra6 zemra6-text; do
+for page in zemra6 zemra6-text zemra6-server; do
     zcat "$root/usr/share/man/man6/$page.6.gz" | grep -q "^\.TH .* \"zemra6 $version\""
     verdict $? "the manual page $page(6) carries $version"
 done
@@ -76,6 +77,9 @@ while IFS='|' read -r program args status stdout stderr; do
 done <<EOF2
 zemra6|--version|0|zemra6 $version|
 zemra6-text|--version|0|zemra6-text $version|
+zemra6-server|--version|0|zemra6-server $version|
+zemra6-server|--help|0|Usage: zemra6-server *--listen ADDRESS:PORT*zemra6-server(6)*|
+zemra6-server|--seed 1|2||zemra6-server: unknown option '--seed'*
 zemra6|--help|0|Usage: zemra6 *--seed N*zemra6(6)*|
 zemra6-text|--help|0|Usage: zemra6-text *zemra6-text(6)*|
 zemra6|--fullscreen|2||zemra6: unknown option '--fullscreen'*Usage: zemra6 *
@@ -88,6 +92,8 @@ elsewhere=$work/elsewhere
 mkdir -p "$elsewhere"
 plays_to_field "$games/zemra6-text" "$elsewhere"
 verdict $? "the unpacked text front end plays into the field from an unrelated folder"
+grep -q "^ExecStart=/usr/games/zemra6-server " "$root/usr/lib/systemd/system/zemra6-server.service"
+verdict $? "the service starts the installed server" "$(grep ExecStart "$root/usr/lib/systemd/system/zemra6-server.service")"
 
 # A second build of the same tree gives the same files with the same contents;
 # only the times dpkg-deb stamps may differ.

@@ -18,6 +18,7 @@ packages=(
   xvfb xauth dbus at-spi2-core python3-pyatspi
   emscripten python3-fonttools python3-brotli librsvg2-bin gettext python3-polib
   chromium chromium-driver python3-selenium nodejs
+  libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql
 )
 
 missing=()

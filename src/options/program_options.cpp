@@ -1,4 +1,4 @@
-// Both programs' options, read from one table.
+// Every program's options, read from one table.
 #include "options/program_options.h"
 
 #include <algorithm>
@@ -11,14 +11,27 @@
 namespace zemra {
 namespace {
 
-enum class Field { kDesktop, kNewRun, kSeed, kReplay, kLast, kNoRecord, kLang, kHelp, kVersion };
+enum class Field { kDesktop, kNewRun, kSeed, kReplay, kLast, kNoRecord, kLang, kSite, kListen, kDb, kRate, kHelp, kVersion };
+
+// Which programs offer an option.
+enum Offered : unsigned { kWindowOffers = 1, kTextOffers = 2, kServerOffers = 4, kGamesOffer = 3, kAllOffer = 7 };
+
+unsigned OfferedBit(Program program) {
+  switch (program) {
+    case Program::kWindow: return kWindowOffers;
+    case Program::kText: return kTextOffers;
+    case Program::kServer: return kServerOffers;
+    case Program::kWeb: break;
+  }
+  return 0;
+}
 
 struct OptionRow {
   std::string_view name;
   std::string_view value_name;  // empty for an option without a value
   std::string_view help;        // wrapped for --help, two lines at most
   Field field;
-  bool text_only = false;       // offered by zemra6-text alone
+  unsigned offered = kGamesOffer;
 };
 
 constexpr std::array kOptions{
@@ -28,12 +41,19 @@ constexpr std::array kOptions{
     OptionRow{"--new-run", "", "start at the title page even when a save exists;\nthe old save is kept as save.dat.bak", Field::kNewRun},
     OptionRow{"--seed", "N", "start the random source from N (0 to 18446744073709551615)", Field::kSeed},
     OptionRow{"--replay", "FILE", "play the recording FILE instead of a sitting of your own;\nyour save, report and recordings stay untouched", Field::kReplay},
-    OptionRow{"--last", "", "with --replay, print only the last screen", Field::kLast, true},
+    OptionRow{"--last", "", "with --replay, print only the last screen", Field::kLast, kTextOffers},
     OptionRow{"--no-record", "", "do not record this sitting in recordings/ beside the save", Field::kNoRecord},
     OptionRow{"--lang", "LANG", "show the game in LANG: {languages};\nby default the locale's, where the game has it, else ja",
               Field::kLang},
-    OptionRow{"--help", "", "show this help and exit", Field::kHelp},
-    OptionRow{"--version", "", "show the version and exit", Field::kVersion},
+    OptionRow{"--site", "DIR", "serve the page in DIR beside the API, on the same origin", Field::kSite, kServerOffers},
+    OptionRow{"--listen", "ADDRESS:PORT", "take requests on ADDRESS:PORT (by default 127.0.0.1:8080)", Field::kListen,
+              kServerOffers},
+    OptionRow{"--db", "FILE|URL", "keep the records in the SQLite file FILE (by default\n$XDG_DATA_HOME/zemra6/records.sqlite) or the postgresql:// URL",
+              Field::kDb, kServerOffers},
+    OptionRow{"--rate", "N", "answer at most N API requests a second from one address, in\nbursts of up to 2N (by default 20; 0 for no limit)",
+              Field::kRate, kServerOffers},
+    OptionRow{"--help", "", "show this help and exit", Field::kHelp, kAllOffer},
+    OptionRow{"--version", "", "show the version and exit", Field::kVersion, kAllOffer},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -72,19 +92,24 @@ std::optional<std::string> Apply(const OptionRow& row, std::optional<std::string
     case Field::kReplay: options.replay = std::string(*value); break;
     case Field::kLast: options.last_only = true; break;
     case Field::kNoRecord: options.no_record = true; break;
+    case Field::kSite: options.site = std::string(*value); break;
+    case Field::kListen: options.listen = std::string(*value); break;
+    case Field::kDb: options.db = std::string(*value); break;
     case Field::kHelp: options.show_help = true; break;
     case Field::kVersion: options.show_version = true; break;
     case Field::kLang:
       if (!ParseLanguage(*value)) return "--lang takes " + LanguageCodes() + ", not '" + std::string(*value) + "'";
       options.language = std::string(*value);
       break;
-    case Field::kSeed:
-      if (const auto number = ParseNumber(*value)) {
-        options.seed = *number;
-      } else {
-        return "--seed needs a whole number from 0 to 18446744073709551615, not '" + std::string(*value) + "'";
+    case Field::kRate:
+    case Field::kSeed: {
+      const auto number = ParseNumber(*value);
+      if (!number) {
+        return std::string(row.name) + " needs a whole number from 0 to 18446744073709551615, not '" + std::string(*value) + "'";
       }
+      (row.field == Field::kSeed ? options.seed : options.rate) = *number;
       break;
+    }
   }
   return std::nullopt;
 }
@@ -93,7 +118,7 @@ std::string Synopsis(Program program) {
   std::string line = "Usage: " + std::string(ProgramName(program));
   for (const OptionRow& row : kOptions) {
     if (row.field == Field::kHelp || row.field == Field::kVersion) continue;
-    if (row.text_only && program != Program::kText) continue;
+    if (!(row.offered & OfferedBit(program))) continue;
     line += " [" + std::string(row.name) + (row.value_name.empty() ? "" : " " + std::string(row.value_name)) + "]";
   }
   return line + "\n";
@@ -121,6 +146,7 @@ ProgramOptions ParseProgramOptions(std::span<const std::string_view> args) {
     } else {
       if (!row->value_name.empty() && !value) value = args[++i];
       options.usage_error = Apply(*row, value, options);
+      options.given.push_back(row->name);
     }
   }
   return options;
@@ -137,25 +163,37 @@ std::string_view ProgramName(Program program) {
     case Program::kWindow: return "zemra6";
     case Program::kText: return "zemra6-text";
     case Program::kWeb: return "zemra6-web";
+    case Program::kServer: return "zemra6-server";
   }
   return "zemra6";
 }
 
 std::string HelpText(Program program) {
   std::string text = Synopsis(program);
-  text += program == Program::kWindow
-              ? "ZEMRA6 (ヴァルミナ・クェル), a turn-based sword-and-card role-playing game.\n"
-              : "ZEMRA6 (ヴァルミナ・クェル) without a window: one action a line on standard\n"
-                "input, one JSON object a line on standard output.\n";
+  switch (program) {
+    case Program::kWindow:
+    case Program::kWeb: text += "ZEMRA6 (ヴァルミナ・クェル), a turn-based sword-and-card role-playing game.\n"; break;
+    case Program::kText:
+      text += "ZEMRA6 (ヴァルミナ・クェル) without a window: one action a line on standard\n"
+              "input, one JSON object a line on standard output.\n";
+      break;
+    case Program::kServer:
+      text += "The records' server of ZEMRA6 (ヴァルミナ・クェル): the daily journey's seed,\n"
+              "journeys proven by replaying them, and the boards.\n";
+      break;
+  }
   text += "\nOptions:\n";
   // The explanations start in one column, two spaces past the widest option.
   const auto spelled = [](const OptionRow& row) {
     return "  " + std::string(row.name) + (row.value_name.empty() ? "" : " " + std::string(row.value_name));
   };
+  const auto offers = [program](const OptionRow& row) { return (row.offered & OfferedBit(program)) != 0; };
   std::size_t column = 0;
-  for (const OptionRow& row : kOptions) column = std::max(column, spelled(row).size() + 2);
   for (const OptionRow& row : kOptions) {
-    if (row.text_only && program != Program::kText) continue;
+    if (offers(row)) column = std::max(column, spelled(row).size() + 2);
+  }
+  for (const OptionRow& row : kOptions) {
+    if (!offers(row)) continue;
     std::string left = spelled(row);
     left.resize(column, ' ');
     std::string filled(row.help);
@@ -183,7 +221,9 @@ std::string VersionText(Program program) { return std::string(ProgramName(progra
 std::optional<int> FinishBeforeStart(Program program, const ProgramOptions& options, std::ostream& out,
                                      std::ostream& err) {
   std::optional<std::string> error = options.usage_error;
-  if (!error && options.last_only && program != Program::kText) error = "unknown option '--last'";
+  for (const std::string_view name : options.given) {
+    if (!error && !(FindOption(name)->offered & OfferedBit(program))) error = "unknown option '" + std::string(name) + "'";
+  }
   if (!error && options.last_only && !options.replay) error = "--last goes with --replay FILE";
   if (error) {
     err << UsageText(program, *error);

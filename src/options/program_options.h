@@ -1,4 +1,4 @@
-// The command line of both programs: one table of options, one parser, and the
+// The command line of every program: one table of options, one parser, and the
 // help, usage and version texts, so an option is added in one place.
 #pragma once
 
@@ -8,11 +8,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zemra {
 
-// kWeb names the browser's page, which takes no command line but signs its recordings.
-enum class Program { kWindow, kText, kWeb };
+// kWeb names the browser's page, which takes no command line but signs its
+// recordings; kServer the records' server, which plays no sitting.
+enum class Program { kWindow, kText, kWeb, kServer };
 
 struct ProgramOptions {
   bool desktop = false;                 // save and report in the user's data folder
@@ -22,9 +24,14 @@ struct ProgramOptions {
   bool last_only = false;               // a replay prints only its last screen (zemra6-text)
   bool no_record = false;               // this sitting is not recorded
   std::optional<std::string> language;  // "ja" or "en"; the locale's when absent
+  std::optional<std::string> site;      // the folder of the page the server serves beside its API
+  std::optional<std::string> listen;    // the server's ADDRESS:PORT
+  std::optional<std::string> db;        // the server's SQLite file or postgresql:// address
+  std::optional<std::uint64_t> rate;    // the server's requests a second from one address; 0 for no limit
   bool show_help = false;
   bool show_version = false;
   std::optional<std::string> usage_error;  // set when the command line cannot be used
+  std::vector<std::string_view> given;     // the options named, for refusing another program's
 };
 
 // Reads the arguments after the program name. An unknown option, a stray
@@ -33,7 +40,7 @@ struct ProgramOptions {
 ProgramOptions ParseProgramOptions(std::span<const std::string_view> args);
 ProgramOptions ParseProgramOptions(int argc, const char* const* argv);
 
-// "zemra6" or "zemra6-text".
+// "zemra6", "zemra6-text" or "zemra6-server".
 std::string_view ProgramName(Program program);
 // The full help for --help, for standard output.
 std::string HelpText(Program program);

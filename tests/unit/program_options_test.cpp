@@ -1,4 +1,4 @@
-// The command line both programs share: what each word sets, and what is refused.
+// The command line every program shares: what each word sets, and what is refused.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -69,6 +69,8 @@ TEST(ProgramOptionsTest, UnusableCommandLinesAreUsageErrorsThatNameTheWord) {
       {{"--lang"}, "--lang needs a value LANG"},
       {{"--lang", "xx"}, "--lang takes ja or en, not 'xx'"},
       {{"--lang=EN"}, "--lang takes ja or en, not 'EN'"},
+      {{"--rate", "many"}, "--rate needs a whole number from 0 to 18446744073709551615, not 'many'"},
+      {{"--db"}, "--db needs a value FILE|URL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -82,7 +84,10 @@ TEST(ProgramOptionsTest, OnlyAUsableCommandLineLetsTheGameStart) {
     std::optional<int> status;
     std::string out_start;
     std::string err_start;
+    Program program = Program::kText;
   };
+  const std::string server_usage =
+      "Usage: zemra6-server [--site DIR] [--listen ADDRESS:PORT] [--db FILE|URL] [--rate N]\n";
   const Case cases[] = {
       {{"--seed", "5"}, std::nullopt, "", ""},
       {{"--help"}, 0, "Usage: zemra6-text [--desktop] [--new-run] [--seed N] [--replay FILE] [--last] [--no-record] [--lang LANG]\n", ""},
@@ -91,12 +96,18 @@ TEST(ProgramOptionsTest, OnlyAUsableCommandLineLetsTheGameStart) {
       {{"--replay", "a.zrec", "--last"}, std::nullopt, "", ""},
       {{"--last"}, 2, "", "zemra6-text: --last goes with --replay FILE\n"},
       {{"--version", "--bad"}, 2, "", "zemra6-text: unknown option '--bad'\nUsage: zemra6-text [--desktop] [--new-run] [--seed N] [--replay FILE] [--last] [--no-record] [--lang LANG]\n"},
+      {{"--replay", "a.zrec", "--last"}, 2, "", "zemra6: unknown option '--last'\n", Program::kWindow},
+      {{"--site", "web"}, 2, "", "zemra6-text: unknown option '--site'\n"},
+      {{"--db", "r.sqlite", "--rate", "0", "--site", "web", "--listen", "[::1]:80"}, std::nullopt, "", "", Program::kServer},
+      {{"--help"}, 0, server_usage, "", Program::kServer},
+      {{"--version"}, 0, "zemra6-server ", "", Program::kServer},
+      {{"--help", "--seed", "1"}, 2, "", "zemra6-server: unknown option '--seed'\n" + server_usage, Program::kServer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(FinishBeforeStart(Program::kText, Parse(c.args), out, err), c.status);
+    EXPECT_EQ(FinishBeforeStart(c.program, Parse(c.args), out, err), c.status);
     EXPECT_TRUE(out.str().starts_with(c.out_start)) << out.str();
     EXPECT_TRUE(err.str().starts_with(c.err_start)) << err.str();
     EXPECT_EQ(out.str().empty(), c.out_start.empty());
@@ -105,7 +116,7 @@ TEST(ProgramOptionsTest, OnlyAUsableCommandLineLetsTheGameStart) {
 }
 
 TEST(ProgramOptionsTest, TheHelpOfEachProgramNamesEveryOptionAndItsManualPage) {
-  for (const Program program : {Program::kWindow, Program::kText}) {
+  for (const Program program : {Program::kWindow, Program::kText, Program::kServer}) {
     const std::string help = HelpText(program);
     // Every option of the synopsis, and the two it leaves out, stands whole on
     // a line of its own, with at least two spaces before its explanation.
@@ -114,13 +125,15 @@ TEST(ProgramOptionsTest, TheHelpOfEachProgramNamesEveryOptionAndItsManualPage) {
     for (std::size_t open = 0; (open = synopsis.find('[', open)) != std::string::npos; ++open) {
       options.push_back(synopsis.substr(open + 1, synopsis.find(']', open) - open - 1));
     }
-    EXPECT_GE(options.size(), 6u);
+    EXPECT_GE(options.size(), 6u) << ProgramName(program);
     for (const std::string& option : options) {
       EXPECT_NE(help.find("\n  " + option + "  "), std::string::npos) << ProgramName(program) << " " << option << "\n" << help;
     }
     EXPECT_NE(help.find(std::string(ProgramName(program)) + "(6)"), std::string::npos);
     // The languages come from the catalogues the build made, each with its name.
-    EXPECT_NE(help.find("LANG: ja (日本語) or en (English);"), std::string::npos) << help;
+    if (program != Program::kServer) {
+      EXPECT_NE(help.find("LANG: ja (日本語) or en (English);"), std::string::npos) << help;
+    }
   }
 }
 
