@@ -79,6 +79,7 @@ int RunRecordsServer(const ServerSettings& settings, RecordStore& store, const J
       res.set_content(ErrorBody("too many requests from this address; wait a moment"), "application/json");
       return httplib::Server::HandlerResponse::Handled;
     }
+    if (settings.site && AnswerRecordsServed(req, res)) return httplib::Server::HandlerResponse::Handled;
     if (settings.site && ServeGzipTwin(*settings.site, req, res)) return httplib::Server::HandlerResponse::Handled;
     return httplib::Server::HandlerResponse::Unhandled;
   });

@@ -54,6 +54,13 @@ void ServeSite(httplib::Server& server, const std::filesystem::path& site) {
   server.set_mount_point("/", site.string());
 }
 
+bool AnswerRecordsServed(const httplib::Request& req, httplib::Response& res) {
+  if ((req.method != "GET" && req.method != "HEAD") || req.path != "/records.json") return false;
+  res.set_header("Cache-Control", "no-cache");
+  res.set_content(R"({"daily": true})" "\n", "application/json");
+  return true;
+}
+
 bool ServeGzipTwin(const std::filesystem::path& site, const httplib::Request& req, httplib::Response& res) {
   if ((req.method != "GET" && req.method != "HEAD") || req.path.starts_with("/api/") || !PlainSitePath(req.path)) return false;
   if (req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos) return false;
