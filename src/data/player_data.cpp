@@ -29,6 +29,8 @@ TPlayerData& PlayerData() {
   return ModuleState<TPlayerData>();
 }
 
+bool RunEnded() { return PlayerData().Cleared || IsDead(PlayerData().Fighter); }
+
 void ResetPlayerData() { PlayerData() = TPlayerData{}; }
 
 void MarkObtained(std::int32_t kind) {

@@ -26,6 +26,8 @@ struct TPlayerData {
 };
 
 TPlayerData& PlayerData();
+// The run is over: its player dead (the game over) or the ending reached.
+bool RunEnded();
 // Everything zero and empty, as at program start.
 void ResetPlayerData();
 

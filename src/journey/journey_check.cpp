@@ -36,10 +36,6 @@ bool IsDevelopmentAid(const Input& input) {
 // the game would load: the front end then opened on the title page.
 bool StartsNewRun(const RecordingHeader& header) { return header.new_run || !header.save; }
 
-// The run ends with the player dead (the game-over screen) or at the ending:
-// what the page's list tells as 終了 or クリア後.
-bool RunEnded() { return PlayerData().Cleared || IsDead(PlayerData().Fighter); }
-
 // One sitting of the core: started on the quiet host, stopped however the replay leaves.
 class CoreSitting {
  public:

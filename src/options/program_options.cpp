@@ -11,7 +11,9 @@
 namespace zemra {
 namespace {
 
-enum class Field { kDesktop, kNewRun, kSeed, kReplay, kLast, kNoRecord, kLang, kSite, kListen, kDb, kRate, kHelp, kVersion };
+enum class Field {
+  kDesktop, kNewRun, kSeed, kReplay, kLast, kNoRecord, kLang, kServer, kDaily, kSite, kListen, kDb, kRate, kHelp, kVersion
+};
 
 // Which programs offer an option.
 enum Offered : unsigned { kWindowOffers = 1, kTextOffers = 2, kServerOffers = 4, kGamesOffer = 3, kAllOffer = 7 };
@@ -45,6 +47,8 @@ constexpr std::array kOptions{
     OptionRow{"--no-record", "", "do not record this sitting in recordings/ beside the save", Field::kNoRecord},
     OptionRow{"--lang", "LANG", "show the game in LANG: {languages};\nby default the locale's, where the game has it, else ja",
               Field::kLang},
+    OptionRow{"--server", "URL", "send a journey on a day's seed, once it ends, to the records'\nserver at URL (http://HOST:PORT)", Field::kServer, kTextOffers},
+    OptionRow{"--daily", "", "with --server, play today's journey on the server's seed,\nin the save folder's daily/ beside your own journey", Field::kDaily, kTextOffers},
     OptionRow{"--site", "DIR", "serve the page in DIR beside the API, on the same origin", Field::kSite, kServerOffers},
     OptionRow{"--listen", "ADDRESS:PORT", "take requests on ADDRESS:PORT (by default 127.0.0.1:8080)", Field::kListen,
               kServerOffers},
@@ -92,6 +96,8 @@ std::optional<std::string> Apply(const OptionRow& row, std::optional<std::string
     case Field::kReplay: options.replay = std::string(*value); break;
     case Field::kLast: options.last_only = true; break;
     case Field::kNoRecord: options.no_record = true; break;
+    case Field::kServer: options.server = std::string(*value); break;
+    case Field::kDaily: options.daily = true; break;
     case Field::kSite: options.site = std::string(*value); break;
     case Field::kListen: options.listen = std::string(*value); break;
     case Field::kDb: options.db = std::string(*value); break;
@@ -225,6 +231,8 @@ std::optional<int> FinishBeforeStart(Program program, const ProgramOptions& opti
     if (!error && !(FindOption(name)->offered & OfferedBit(program))) error = "unknown option '" + std::string(name) + "'";
   }
   if (!error && options.last_only && !options.replay) error = "--last goes with --replay FILE";
+  if (!error && options.daily && !options.server) error = "--daily goes with --server URL";
+  if (!error && options.daily && (options.seed || options.new_run)) error = "--daily plays on the day's own seed: leave out --seed and --new-run";
   if (error) {
     err << UsageText(program, *error);
     return kUsageExitStatus;

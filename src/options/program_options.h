@@ -24,6 +24,8 @@ struct ProgramOptions {
   bool last_only = false;               // a replay prints only its last screen (zemra6-text)
   bool no_record = false;               // this sitting is not recorded
   std::optional<std::string> language;  // "ja" or "en"; the locale's when absent
+  std::optional<std::string> server;    // the records' server a game sends its day's journeys to
+  bool daily = false;                   // today's journey, on the server's seed, in a save folder of its own
   std::optional<std::string> site;      // the folder of the page the server serves beside its API
   std::optional<std::string> listen;    // the server's ADDRESS:PORT
   std::optional<std::string> db;        // the server's SQLite file or postgresql:// address

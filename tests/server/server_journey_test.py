@@ -34,6 +34,21 @@ def play(scripted_run, folder, seed):
         return text.read()
 
 
+def text_environment(folder):
+    """zemra6-text's environment, its user data folder (and its key) in the test's folder."""
+    return {**os.environ, "XDG_DATA_HOME": os.path.join(folder, "data")}
+
+
+def text_sends(scripted_run, folder, port, options, seed_given=True):
+    """A run zemra6-text plays to its end with --server and the options: what it says on standard error."""
+    os.makedirs(folder, exist_ok=True)
+    # --daily takes the day's seed itself: the scripted player names none (-1) beside it.
+    more = ["--server", f"http://127.0.0.1:{port}", *options]
+    played = subprocess.run([scripted_run, folder, str(DAY_SEED if seed_given else -1), "plain", "3000", "--", *more],
+                            capture_output=True, text=True, env=text_environment(os.path.dirname(folder)), timeout=240)
+    return played.stderr
+
+
 def digest_changed(recording):
     lines = recording.split("\n")
     at = next(i for i, line in enumerate(lines) if line.startswith('{"digest"') and i > 3)
@@ -77,6 +92,22 @@ def run(args, db, folder):
         check(status == 200 and watched["recordings"] == [journey], "the journey is watchable as sent")
         status, again = server.json("POST", "/api/journeys", {"name": "剣聖", "key": "player-key", "recordings": [journey]})
         check(status == 201 and again["ranked"] is False, f"the key's second journey is kept unranked: {status} {again}")
+
+        # zemra6-text sends its own run on the day's seed when it ends, under a key it keeps.
+        sent = text_sends(args.scripted_run, os.path.join(folder, "text"), server.port, ["--seed", str(DAY_SEED), "--new-run"])
+        check("today's journey was kept: place 2" in sent, f"zemra6-text's journey is kept, ranked second: {sent!r}")
+        # --daily plays the day's seed in daily/ and tells, once it ended, that the day's journey is over.
+        text = os.path.join(os.path.dirname(args.scripted_run), "zemra6-text")
+        daily = os.path.join(folder, "text", "daily")
+        sent = text_sends(args.scripted_run, os.path.join(folder, "text"), server.port, ["--daily"], seed_given=False)
+        with open(os.path.join(daily, "daily.json"), encoding="utf-8") as note:
+            check(json.load(note) == {"date": date, "seed": DAY_SEED, "ended": True, "settled": True},
+                  f"the daily note says the journey ended and was settled ({sent!r})")
+        over = subprocess.run([text, "--server", f"http://127.0.0.1:{server.port}", "--daily"], cwd=os.path.join(folder, "text"),
+                              input="", capture_output=True, text=True, env=text_environment(folder), timeout=60)
+        check(over.returncode == 0 and "today's journey is over" in over.stderr, f"the day's journey is over: {over.stderr!r}")
+        status, board = server.json("GET", f"/api/boards/{date}")
+        check(len([e for e in board["entries"] if e["ranked"]]) == 2, f"one ranked entry a key: {board}")
     finally:
         server.stop()
     return check.status()

@@ -35,8 +35,10 @@ class ScriptedPlayer {
   // hand is played out, every blow is exactly 100, a critical. The Queen's
   // first turn draws once for its barrier; that draw is queued too.
   // In English it reads and presses the English of the same texts.
-  ScriptedPlayer(const std::filesystem::path& dir, int seed, bool lucky, Language language = Language::kJapanese)
-      : process_(dir, seed, LanguageCode(language).data()), lucky_(lucky), language_(language) {}
+  // `more`: further options for zemra6-text.
+  ScriptedPlayer(const std::filesystem::path& dir, int seed, bool lucky, Language language = Language::kJapanese,
+                 const std::vector<std::string>& more = {})
+      : process_(dir, seed, LanguageCode(language).data(), more), lucky_(lucky), language_(language) {}
 
   // From now on it takes a save sword from a beaten enemy, drives it at the
   // next chance, and once saved quits the sitting, as a player who stops for

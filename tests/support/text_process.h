@@ -11,13 +11,17 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace zemra::testing {
 
 class TextProcess {
  public:
-  // language: "ja" or "en", named on the command line so the locale never chooses.
-  TextProcess(const std::filesystem::path& dir, int seed, const char* language = "ja") {
+  // language: "ja" or "en", named on the command line so the locale never chooses;
+  // `more`: further options for the program; a seed below 0 names none (the
+  // program takes its own, as --daily does).
+  TextProcess(const std::filesystem::path& dir, int seed, const char* language = "ja",
+              const std::vector<std::string>& more = {}) {
     // A program that has ended must fail the read, not kill the test.
     ::signal(SIGPIPE, SIG_IGN);
     int to_child[2];
@@ -31,8 +35,11 @@ class TextProcess {
       ::close(from_child[0]);
       if (::chdir(dir.c_str()) != 0) ::_exit(127);
       const std::string seed_text = std::to_string(seed);
-      ::execl(ZEMRA_TEXT_PROGRAM, ZEMRA_TEXT_PROGRAM, "--seed", seed_text.c_str(), "--lang", language,
-              static_cast<char*>(nullptr));
+      std::vector<const char*> args{ZEMRA_TEXT_PROGRAM, "--lang", language};
+      if (seed >= 0) args.insert(args.end(), {"--seed", seed_text.c_str()});
+      for (const std::string& arg : more) args.push_back(arg.c_str());
+      args.push_back(nullptr);
+      ::execv(ZEMRA_TEXT_PROGRAM, const_cast<char* const*>(args.data()));
       ::_exit(127);
     }
     ::close(to_child[0]);
@@ -44,10 +51,16 @@ class TextProcess {
     if (in_ != nullptr) std::fclose(in_);
     if (out_ != nullptr) std::fclose(out_);
     if (pid_ > 0) {
+      // Its input closed, the program ends by itself, after what it does at its end (a
+      // journey sent); one that does not within a minute is stopped.
       int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == 0) {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, &status, 0);
+      for (int waited = 0; ::waitpid(pid_, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 3000) {
+          ::kill(pid_, SIGTERM);
+          ::waitpid(pid_, &status, 0);
+          break;
+        }
+        ::usleep(20000);
       }
     }
   }
