@@ -15,6 +15,8 @@
 #include "app/desk/desk_settings.h"
 #include "app/window/main_window.h"
 #include "app/window/qt_convert.h"
+#include "app/window/todays_journey.h"
+#include "data/player_data.h"
 #include "platform/locale_language.h"
 #include "platform/program_locations.h"
 #include "game/game.h"
@@ -22,6 +24,7 @@
 #include "platform/save_folder_lock.h"
 #include "record/recording.h"
 #include "record/scratch_folder.h"
+#include "runtime/game_objects.h"
 
 namespace {
 
@@ -57,12 +60,24 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(zemra::kAppTitle));
   if (options.replay) return PlayRecording(*options.replay);
+  const zemra::DeskSettings settings = zemra::LoadDeskSettings(zemra::DefaultDeskSettingsPath());
   // Before any window is built, so every text of the window is in it.
-  zemra::SetLanguage(zemra::StartLanguage(
-      options.language, zemra::LoadDeskSettings(zemra::DefaultDeskSettingsPath()).language.toStdString()));
+  zemra::SetLanguage(zemra::StartLanguage(options.language, settings.language.toStdString()));
   // Started from the application menu: save and report go to the user's data folder.
   zemra::ProgramLocations where =
       zemra::ResolveProgramLocations(QApplication::applicationDirPath().toStdString(), options.desktop);
+  std::optional<std::string> server = options.server;
+  if (!server && !settings.server.isEmpty()) server = settings.server.toStdString();
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::uint64_t seed = options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  bool new_run = options.new_run;
+  std::optional<zemra::DailyNote> daily;
+  if (options.daily) {
+    zemra::TodaysSitting todays = zemra::BeginTodaysJourney(server, where.locations.save_dir, seed, new_run);
+    if (todays.status) return *todays.status;
+    daily = std::move(todays.note);
+  }
 
   // One sitting per save folder: a second start brings the first window forward and ends.
   const auto lock = zemra::SaveFolderLock::Take(where.locations.save_dir);
@@ -73,18 +88,25 @@ int main(int argc, char* argv[]) {
     return zemra::kSaveFolderBusyStatus;
   }
   const std::filesystem::path save_dir = where.locations.save_dir;
-  zemra::TFormMain window(std::move(where.locations));
-  const zemra::FirstWindowBeacon beacon(window, save_dir);
-  window.Desk().UseSettingsFile(zemra::DefaultDeskSettingsPath());
-  if (!options.no_record && window.Desk().Settings().record) {
-    std::string program = zemra::VersionText(zemra::Program::kWindow);
-    program.pop_back();
-    window.RecordSittings(std::move(program));
+  bool run_ended = false;
+  std::string name;
+  int status = 0;
+  {
+    zemra::TFormMain window(std::move(where.locations));
+    const zemra::FirstWindowBeacon beacon(window, save_dir);
+    window.Desk().UseSettingsFile(zemra::DefaultDeskSettingsPath());
+    if (!options.no_record && window.Desk().Settings().record) {
+      std::string program = zemra::VersionText(zemra::Program::kWindow);
+      program.pop_back();
+      window.RecordSittings(std::move(program));
+    }
+    window.show();
+    window.StartDeferred(seed, new_run, std::move(where.warning));
+    status = QApplication::exec();
+    run_ended = zemra::GameStarted() && zemra::RunEnded();
+    name = zemra::PlayerData().PlayerName;
   }
-  window.show();
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  window.StartDeferred(options.seed.value_or(static_cast<std::uint64_t>(
-                           std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())),
-                       options.new_run, std::move(where.warning));
-  return QApplication::exec();
+  // The window is gone and its recording closed: the run's last sitting is whole.
+  if (server && run_ended) zemra::SendEndedJourney(*server, save_dir, name, daily ? &*daily : nullptr);
+  return status;
 }

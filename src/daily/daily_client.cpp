@@ -15,6 +15,12 @@ using nlohmann::json;
 constexpr int kConnectSeconds = 5;
 constexpr int kAnswerSeconds = 120;  // the server replays the journey before it answers
 
+// Plain http:// only: httplib throws for a scheme it does not speak, and a
+// bare HOST:PORT would be taken as one.
+bool IsHttpAddress(const std::string& server) { return server.starts_with("http://") && server.size() > 7; }
+
+std::string NoAddress(const std::string& server) { return "'" + server + "' is no http://HOST:PORT address"; }
+
 httplib::Client ClientOf(const std::string& server) {
   std::string base = server;
   while (base.ends_with('/')) base.pop_back();
@@ -40,8 +46,9 @@ std::string Unreached(const std::string& server, const httplib::Result& result) 
 }  // namespace
 
 DailyFetch FetchDailySeed(const std::string& server, const std::string& date) {
+  if (!IsHttpAddress(server)) return {std::nullopt, NoAddress(server)};
   httplib::Client client = ClientOf(server);
-  if (!client.is_valid()) return {std::nullopt, "'" + server + "' is no http://HOST:PORT address"};
+  if (!client.is_valid()) return {std::nullopt, NoAddress(server)};
   const httplib::Result result = client.Get(date.empty() ? "/api/daily" : "/api/daily?date=" + date);
   if (!result) return {std::nullopt, Unreached(server, result)};
   if (result->status != 200) return {std::nullopt, ReasonOf(result)};
@@ -60,8 +67,9 @@ DailyFetch FetchDailySeed(const std::string& server, const std::string& date) {
 
 JourneySent SendJourney(const std::string& server, const std::string& name, const std::string& key,
                         const std::vector<std::string>& recordings) {
+  if (!IsHttpAddress(server)) return {false, true, NoAddress(server)};
   httplib::Client client = ClientOf(server);
-  if (!client.is_valid()) return {false, true, "'" + server + "' is no http://HOST:PORT address"};
+  if (!client.is_valid()) return {false, true, NoAddress(server)};
   const std::string body = json{{"name", name}, {"key", key}, {"recordings", recordings}}.dump(
       -1, ' ', false, json::error_handler_t::replace);
   const httplib::Result result = client.Post("/api/journeys", body, "application/json");
@@ -69,13 +77,14 @@ JourneySent SendJourney(const std::string& server, const std::string& name, cons
   if (result->status == 201) {
     const json answer = json::parse(result->body, nullptr, false);
     const bool ranked = answer.is_object() && answer.value("ranked", false);
-    const std::string place = ranked && answer.contains("place") ? answer["place"].dump() : "";
-    return {true, false,
-            ranked ? "today's journey was kept: place " + place + " of its day"
-                   : "today's journey was kept; the day's board ranks the first journey this key sent"};
+    const long long place =
+        ranked && answer.contains("place") && answer["place"].is_number_integer() ? answer["place"].get<long long>() : 0;
+    if (place > 0) return {true, false, "today's journey was kept: place " + std::to_string(place) + " of its day", place};
+    return {true, false, "today's journey was kept; the day's board ranks the first journey this key sent"};
   }
-  // The server's own faults and its busy turns are worth another try; a refusal is not.
-  const bool refused = result->status < 500;
+  // The server's own faults, its busy turns and its rate limit are worth
+  // another try; a refusal is not.
+  const bool refused = result->status < 500 && result->status != 429 && result->status != 408;
   return {false, refused, "the journey was not kept: " + ReasonOf(result)};
 }
 

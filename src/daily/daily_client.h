@@ -27,6 +27,7 @@ struct JourneySent {
   bool kept = false;     // the server proved and kept it
   bool refused = false;  // the server's last word on it: sending it again changes nothing
   std::string line;      // what happened, for the player
+  long long place = 0;   // the journey's place on its day's board; 0 when not ranked
 };
 
 // Sends a journey's recordings under the player's name and key.

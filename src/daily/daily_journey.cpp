@@ -29,11 +29,11 @@ std::optional<DailyNote> ReadDailyNote(const std::filesystem::path& folder) {
     return std::nullopt;
   }
   return DailyNote{note["date"].get<std::string>(), note["seed"].get<std::uint64_t>(), note.value("ended", false),
-                   note.value("settled", false)};
+                   note.value("settled", false), note.value("name", std::string())};
 }
 
 bool WriteDailyNote(const std::filesystem::path& folder, const DailyNote& note) {
-  const json text{{"date", note.date}, {"seed", note.seed}, {"ended", note.ended}, {"settled", note.settled}};
+  const json text{{"date", note.date}, {"seed", note.seed}, {"ended", note.ended}, {"settled", note.settled}, {"name", note.name}};
   return WriteFileReplacing(folder / kNoteFile, text.dump() + "\n");
 }
 

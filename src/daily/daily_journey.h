@@ -18,6 +18,7 @@ struct DailyNote {
   std::uint64_t seed = 0;
   bool ended = false;  // the run is over
   bool settled = false;  // the server kept it or refused it for good
+  std::string name;      // the player's name when the run ended, for sending it again
 };
 
 // The note in a daily folder; none when there is none or it is unreadable.

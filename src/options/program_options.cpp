@@ -47,8 +47,8 @@ constexpr std::array kOptions{
     OptionRow{"--no-record", "", "do not record this sitting in recordings/ beside the save", Field::kNoRecord},
     OptionRow{"--lang", "LANG", "show the game in LANG: {languages};\nby default the locale's, where the game has it, else ja",
               Field::kLang},
-    OptionRow{"--server", "URL", "send a journey on a day's seed, once it ends, to the records'\nserver at URL (http://HOST:PORT)", Field::kServer, kTextOffers},
-    OptionRow{"--daily", "", "with --server, play today's journey on the server's seed,\nin the save folder's daily/ beside your own journey", Field::kDaily, kTextOffers},
+    OptionRow{"--server", "URL", "send a journey on a day's seed, once it ends, to the records'\nserver at URL (http://HOST:PORT)", Field::kServer},
+    OptionRow{"--daily", "", "with --server, play today's journey on the server's seed,\nin the save folder's daily/ beside your own journey", Field::kDaily},
     OptionRow{"--site", "DIR", "serve the page in DIR beside the API, on the same origin", Field::kSite, kServerOffers},
     OptionRow{"--listen", "ADDRESS:PORT", "take requests on ADDRESS:PORT (by default 127.0.0.1:8080)", Field::kListen,
               kServerOffers},
@@ -231,7 +231,8 @@ std::optional<int> FinishBeforeStart(Program program, const ProgramOptions& opti
     if (!error && !(FindOption(name)->offered & OfferedBit(program))) error = "unknown option '" + std::string(name) + "'";
   }
   if (!error && options.last_only && !options.replay) error = "--last goes with --replay FILE";
-  if (!error && options.daily && !options.server) error = "--daily goes with --server URL";
+  // The window may find its server in its settings file instead.
+  if (!error && options.daily && !options.server && program != Program::kWindow) error = "--daily goes with --server URL";
   if (!error && options.daily && (options.seed || options.new_run)) error = "--daily plays on the day's own seed: leave out --seed and --new-run";
   if (error) {
     err << UsageText(program, *error);

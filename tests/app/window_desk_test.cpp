@@ -54,6 +54,8 @@ TEST(DeskSettingsFile, NonsenseGivesTheDefaultsValueByValue) {
       {"not ini at all", "\x01\x02garbage[[[\n==\n", {}},
       {"a language", "language=en\n[sound]\nvolume=20\n", {false, 20, 1, true, QStringLiteral("en")}},
       {"an unknown language", "language=xx\n", {}},
+      {"a records' server", "[records]\nserver = http://127.0.0.1:8080 \n",
+       {false, 100, 1, true, QString(), QStringLiteral("http://127.0.0.1:8080")}},
   };
   const QTemporaryDir dir;
   for (const Case& c : cases) {

@@ -167,8 +167,9 @@ export class DailyJourney {
       this.storage.setItem(SENT_ITEM, JSON.stringify([...sentJourneys(this.storage), answer.id]));
       return answer.ranked ? DailyTexts.ranked(answer.place) : DailyTexts.unranked;
     }
-    // A refusal is the server's last word on this journey; its faults (5xx) are tried again.
-    if (response.status >= 500) return DailyTexts.unsent;
+    // A refusal is the server's last word on this journey; its faults (5xx),
+    // its rate limit and a timed-out request are tried again.
+    if (response.status >= 500 || response.status === 429 || response.status === 408) return DailyTexts.unsent;
     this.journey.refused = String(answer?.error ?? response.status);
     this.save();
     return DailyTexts.refused(this.journey.refused);

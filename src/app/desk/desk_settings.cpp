@@ -16,6 +16,7 @@ constexpr char kVolumeKey[] = "sound/volume";
 constexpr char kZoomKey[] = "window/zoom";
 constexpr char kRecordKey[] = "record/enabled";
 constexpr char kLanguageKey[] = "language";
+constexpr char kServerKey[] = "records/server";
 
 std::optional<int> WholeNumber(const QVariant& value) {
   bool ok = false;
@@ -51,6 +52,7 @@ DeskSettings LoadDeskSettings(const QString& path) {
   if (const auto record = Flag(file.value(QLatin1String(kRecordKey)))) settings.record = *record;
   const QString language = file.value(QLatin1String(kLanguageKey)).toString().trimmed();
   if (ParseLanguage(language.toStdString())) settings.language = language;
+  settings.server = file.value(QLatin1String(kServerKey)).toString().trimmed();
   return settings;
 }
 

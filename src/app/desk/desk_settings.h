@@ -16,6 +16,7 @@ struct DeskSettings {
   int zoom = 1;              // 1, 2 or 3
   bool record = true;        // each sitting recorded beside the save; only read, never written
   QString language = QString();  // "ja" or "en"; empty for the locale's
+  QString server = QString();    // the records' server ([records] server=); only read, never written
   friend bool operator==(const DeskSettings&, const DeskSettings&) = default;
 };
 
