@@ -101,8 +101,9 @@ def run(args, db, folder):
         daily = os.path.join(folder, "text", "daily")
         sent = text_sends(args.scripted_run, os.path.join(folder, "text"), server.port, ["--daily"], seed_given=False)
         with open(os.path.join(daily, "daily.json"), encoding="utf-8") as note:
-            check(json.load(note) == {"date": date, "seed": DAY_SEED, "ended": True, "settled": True},
-                  f"the daily note says the journey ended and was settled ({sent!r})")
+            kept = json.load(note)
+            check(kept == {"date": date, "seed": DAY_SEED, "ended": True, "settled": True, "name": kept.get("name")}
+                  and kept["name"], f"the daily note says the journey ended and was settled, and its name ({sent!r})")
         over = subprocess.run([text, "--server", f"http://127.0.0.1:{server.port}", "--daily"], cwd=os.path.join(folder, "text"),
                               input="", capture_output=True, text=True, env=text_environment(folder), timeout=60)
         check(over.returncode == 0 and "today's journey is over" in over.stderr, f"the day's journey is over: {over.stderr!r}")
