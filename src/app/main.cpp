@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
     zemra::TFormMain window(std::move(where.locations));
     const zemra::FirstWindowBeacon beacon(window, save_dir);
     window.Desk().UseSettingsFile(zemra::DefaultDeskSettingsPath());
-    if (!options.no_record && window.Desk().Settings().record) {
+    // Today's journey is proven by its recordings, whatever the settings say of others.
+    if (!options.no_record && (window.Desk().Settings().record || daily)) {
       std::string program = zemra::VersionText(zemra::Program::kWindow);
       program.pop_back();
       window.RecordSittings(std::move(program));

@@ -234,6 +234,7 @@ std::optional<int> FinishBeforeStart(Program program, const ProgramOptions& opti
   // The window may find its server in its settings file instead.
   if (!error && options.daily && !options.server && program != Program::kWindow) error = "--daily goes with --server URL";
   if (!error && options.daily && (options.seed || options.new_run)) error = "--daily plays on the day's own seed: leave out --seed and --new-run";
+  if (!error && options.daily && options.no_record) error = "--daily is proven by its recordings: leave out --no-record";
   if (error) {
     err << UsageText(program, *error);
     return kUsageExitStatus;

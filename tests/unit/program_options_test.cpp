@@ -101,6 +101,7 @@ TEST(ProgramOptionsTest, OnlyAUsableCommandLineLetsTheGameStart) {
       {{"--daily"}, 2, "", "zemra6-text: --daily goes with --server URL\n"},
       {{"--server", "http://h:1", "--daily", "--seed", "3"}, 2, "", "zemra6-text: --daily plays on the day's own seed"},
       {{"--server", "http://h:1", "--daily"}, std::nullopt, "", ""},
+      {{"--server", "http://h:1", "--daily", "--no-record"}, 2, "", "zemra6-text: --daily is proven by its recordings"},
       {{"--server", "http://h:1", "--daily"}, std::nullopt, "", "", Program::kWindow},
       {{"--daily"}, std::nullopt, "", "", Program::kWindow},
       {{"--db", "r.sqlite", "--rate", "0", "--site", "web", "--listen", "[::1]:80"}, std::nullopt, "", "", Program::kServer},
