@@ -253,9 +253,15 @@ namespace {
 // weighs the multiplier to the power of the bytes after it, and the seed the
 // power of them all. A zero byte (two thirds of the record) adds nothing, and
 // the rest add products that are reduced once at the end: every screen of a
-// recording takes its check code.
+// recording takes its check code. Two weights share a 64-bit word, one in
+// each half, so one product adds to two sums at once.
+constexpr std::size_t kWeightPairs = kCheckCodeLength / 2;
+static_assert(kCheckCodeLength % 2 == 0);
+// A half's sum is at most 255 * 51 for each of the 1124 bytes: it never carries into the other.
+static_assert(255u * (kCheckModulus - 1) * kSaveRecordSize < (std::uint64_t{1} << 32));
+
 struct CheckWeights {
-  std::array<std::array<std::uint8_t, kCheckCodeLength>, kSaveRecordSize> of_byte{};
+  std::array<std::array<std::uint64_t, kWeightPairs>, kSaveRecordSize> of_byte{};
   std::array<int, kCheckCodeLength> of_seed{};
 };
 
@@ -264,7 +270,7 @@ constexpr CheckWeights kCheckWeights = [] {
   for (std::size_t k = 0; k < kCheckCodeLength; ++k) {
     int power = 1;
     for (std::size_t i = kSaveRecordSize; i-- > 0;) {
-      weights.of_byte[i][k] = static_cast<std::uint8_t>(power);
+      weights.of_byte[i][k / 2] |= static_cast<std::uint64_t>(power) << (k % 2 * 32);
       power = power * kCheckMultipliers[k] % kCheckModulus;
     }
     weights.of_seed[k] = kCheckSeeds[k] * power % kCheckModulus;
@@ -272,17 +278,14 @@ constexpr CheckWeights kCheckWeights = [] {
   return weights;
 }();
 
-// At most 255 * 51 for each of the 1124 bytes: the sums never overflow.
-static_assert(255u * (kCheckModulus - 1) * kSaveRecordSize < 0xFFFFFFFFu);
-
 }  // namespace
 
 std::string MakeCheckCode(std::string_view record) {
   // The record as checked: cut or zero-padded to its size, the salt in the code's place.
-  std::array<std::uint32_t, kCheckCodeLength> sums{};
+  std::array<std::uint64_t, kWeightPairs> sums{};
   const auto add = [&sums](std::size_t at, unsigned char byte) {
     if (byte == 0) return;
-    for (std::size_t k = 0; k < kCheckCodeLength; ++k) sums[k] += byte * std::uint32_t{kCheckWeights.of_byte[at][k]};
+    for (std::size_t j = 0; j < kWeightPairs; ++j) sums[j] += byte * kCheckWeights.of_byte[at][j];
   };
   const std::size_t size = std::min(record.size(), kSaveRecordSize);
   for (std::size_t i = 0; i < std::min(size, kCheckCodeOffset); ++i) add(i, static_cast<unsigned char>(record[i]));
@@ -293,7 +296,8 @@ std::string MakeCheckCode(std::string_view record) {
   }
   std::string code;
   for (std::size_t k = 0; k < kCheckCodeLength; ++k) {
-    code += IntToAlf(static_cast<int>((static_cast<std::uint32_t>(kCheckWeights.of_seed[k]) + sums[k]) % kCheckModulus));
+    const std::uint64_t sum = (sums[k / 2] >> (k % 2 * 32)) & 0xFFFFFFFFu;
+    code += IntToAlf(static_cast<int>((static_cast<std::uint64_t>(kCheckWeights.of_seed[k]) + sum) % kCheckModulus));
   }
   return code;
 }
