@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "data/common.h"
 #include "engine/byte_order.h"
+#include "engine/module_state.h"
 #include "engine/sjis.h"
 
 namespace zemra {
@@ -192,7 +195,19 @@ std::optional<std::string> EncodeSword(const TSword& sword) {
   return std::move(out).Result();
 }
 
+namespace {
+
+// The sword records last encoded, slot by slot: a replay encodes the run's
+// record for every screen, and its swords seldom change from one to the next.
+struct SwordRecordMemo {
+  std::array<std::optional<std::pair<TSword, std::string>>, kMaxSwords> slots;
+};
+
+}  // namespace
+
 std::optional<std::string> EncodeFighter(const TFighter& fighter) {
+  static_assert(std::tuple_size_v<decltype(fighter.Swords)> == kMaxSwords);
+  SwordRecordMemo& memo = ModuleState<SwordRecordMemo>();
   RecordWriter out(kFighterRecordSize);
   out.String(kFighterName, kSwordNameCapacity, fighter.Name);
   out.String(kFighterBaseName, kSwordNameCapacity, fighter.BaseName);
@@ -200,12 +215,16 @@ std::optional<std::string> EncodeFighter(const TFighter& fighter) {
   out.Int32(kFighterMaxHP, fighter.MaxHP);
   out.Int32(kFighterHit, fighter.Hit);
   for (std::size_t i = 0; i < fighter.Swords.size(); ++i) {
-    const std::optional<std::string> sword = EncodeSword(fighter.Swords[i]);
-    if (!sword) {
-      out.Fail();
-      break;
+    std::optional<std::pair<TSword, std::string>>& slot = memo.slots[i];
+    if (!slot || slot->first != fighter.Swords[i]) {
+      std::optional<std::string> sword = EncodeSword(fighter.Swords[i]);
+      if (!sword) {
+        out.Fail();
+        break;
+      }
+      slot.emplace(fighter.Swords[i], std::move(*sword));
     }
-    out.Bytes(kFighterSwords + i * kSwordRecordSize, *sword);
+    out.Bytes(kFighterSwords + i * kSwordRecordSize, slot->second);
   }
   out.Int32(kFighterSwordCount, fighter.SwordCount);
   out.Int32(kFighterCard, fighter.Card);
