@@ -71,13 +71,13 @@ AttackClass ClassifyPotential(long long p) {
   return AttackClass::OutOfRange;
 }
 
-std::string AttackResult(const TFighter& fighter) {
+std::string_view AttackResult(const TFighter& fighter) {
   const long long p = AttackPotential(fighter);
   switch (ClassifyPotential(p)) {
-    case AttackClass::Miss: return std::string(kMiss);
-    case AttackClass::Critical: return std::string(kCritical);
-    case AttackClass::Hit: return std::string(kHit);
-    case AttackClass::HighHit: return std::string(kHighHit);
+    case AttackClass::Miss: return kMiss;
+    case AttackClass::Critical: return kCritical;
+    case AttackClass::Hit: return kHit;
+    case AttackClass::HighHit: return kHighHit;
     case AttackClass::OutOfRange: break;
   }
   ShowAppMessage("error in AttackResult: AttackPotential(Fighter) = " + std::to_string(p));
@@ -86,7 +86,7 @@ std::string AttackResult(const TFighter& fighter) {
 
 void ShowAttackLine(const TFighter& fighter) {
   // Not a sentence to translate, but the name opens it as one.
-  AddMainText(FormatText("%1 => %2 => %3", {FighterInSentence(fighter), std::to_string(AttackPotential(fighter)), Tr(AttackResult(fighter))}));
+  AddMainText(FormatText("%1 => %2 => %3", {FighterInSentence(fighter), std::to_string(AttackPotential(fighter)), TrView(AttackResult(fighter))}));
 }
 
 void DoAttackResult(std::string_view my_result, std::string_view enemy_result, bool player_fled) {

@@ -30,7 +30,7 @@ AttackClass ClassifyPotential(long long potential);
 // Hit + Card, widened so that a stray value cannot overflow.
 long long AttackPotential(const TFighter& fighter);
 // One of the four classes; "" with an error box for a potential outside 0..199.
-std::string AttackResult(const TFighter& fighter);
+std::string_view AttackResult(const TFighter& fighter);
 // "name => potential => result" on the console.
 void ShowAttackLine(const TFighter& fighter);
 // Compares the player's and the enemy's results, deals the damage, clears the

@@ -60,20 +60,20 @@ void StartBattle() {
   ShowTopPanel(Control::PanelMainEnemy);
   AddMainText(Tf("%1が現れた！", {FighterInSentence(Enemy())}));
   b.PlayerTurn = run.Depth < kMaxDepth;
-  AddCommand(Tr("戦う"), NextTurn);
-  AddCommand(Tr("逃げる"), EscapeLosingDepth);
+  AddCommand(TrView("戦う"), NextTurn);
+  AddCommand(TrView("逃げる"), EscapeLosingDepth);
 }
 
 void PlayerMenu() {
   BattleFlags& b = CurrentBattle();
   b.PlayerFights = false;
   b.PlayerFleeFailed = false;
-  AddMainText(Tr("どうする？"));
+  AddMainText(TrView("どうする？"));
   SetSwordMenuSlots(NextTurn, BattleSwordStartConfirmed);
-  AddCommand(Tr("ファイト"), PlayerFight);
-  AddCommand(Tr("剣始動"), SwordStartMenu);
-  AddCommand(Tr("剣廃棄"), SwordDiscardMenu);
-  AddCommand(Tr("逃走"), TryFlee);
+  AddCommand(TrView("ファイト"), PlayerFight);
+  AddCommand(TrView("剣始動"), SwordStartMenu);
+  AddCommand(TrView("剣廃棄"), SwordDiscardMenu);
+  AddCommand(TrView("逃走"), TryFlee);
 }
 
 void PlayerFight() {
@@ -114,7 +114,7 @@ void TryFlee() {
     Escape(true);
     return;
   }
-  AddMainText(Tr("逃げ切れなかった！"));
+  AddMainText(TrView("逃げ切れなかった！"));
   CurrentBattle().PlayerFleeFailed = true;
   AddCommand("≫", AfterAction);
 }
@@ -127,8 +127,8 @@ void Victory() {
 
 void ChooseSpoil() {
   ShowEnemySwords(SpoilPicked, 0);
-  AddMainText(Tr("どの剣を奪いますか？"));
-  AddCommand(Tr("去る"), LeaveBattle);
+  AddMainText(TrView("どの剣を奪いますか？"));
+  AddCommand(TrView("去る"), LeaveBattle);
 }
 
 void SpoilPicked() {
@@ -149,10 +149,10 @@ void MakeRoomForSpoil() {
     return;
   }
   ShowSelfSwords(DropForSpoil, 0);
-  AddMainText(Tr("スロットに空きがありません。"));
-  AddMainText(Tr("どの剣を捨てますか？"));
+  AddMainText(TrView("スロットに空きがありません。"));
+  AddMainText(TrView("どの剣を捨てますか？"));
   ShowSpoilGain();
-  AddCommand(Tr("キャンセル"), ChooseSpoil);
+  AddCommand(TrView("キャンセル"), ChooseSpoil);
 }
 
 const TSword& SelectedPlayerSword() { return Player().Swords[static_cast<std::size_t>(SelectedSword())]; }
@@ -162,9 +162,9 @@ void DropForSpoil() {
   if (sword.Cursed) {
     PlayWave(Sound::Duty);
     AddMainText(Tf("「%1」は呪われています。", {ShownSwordName(sword)}));
-    AddMainText(Tr("他の剣を選んでください。"));
+    AddMainText(TrView("他の剣を選んでください。"));
     ShowSpoilGain();
-    AddCommand(Tr("キャンセル"), ChooseSpoil);
+    AddCommand(TrView("キャンセル"), ChooseSpoil);
     return;
   }
   AskAboutChosenSword(N_("「%1」を捨てます。"), DropAndTake, MakeRoomForSpoil);
@@ -260,7 +260,7 @@ void Escape(bool lose_depth) {
   TPlayerData& run = PlayerData();
   if (lose_depth && run.Depth > 0) {
     --run.Depth;
-    AddMainText(Tr("深度が１下がった。"));
+    AddMainText(TrView("深度が１下がった。"));
   }
   AddCommand("≫", EnterField);
 }

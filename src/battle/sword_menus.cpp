@@ -72,9 +72,9 @@ void SwordDiscardConfirmed() {
 
 void SwordSortMenu() {
   ShowSelfSwords(SwordSortPick, 0);
-  AddMainText(Tr("剣を選択してください。"));
-  AddMainText(Tr("一つ上の剣と位置が交換されます。"));
-  AddCommand(Tr("戻る"), FieldSwordMenu);
+  AddMainText(TrView("剣を選択してください。"));
+  AddMainText(TrView("一つ上の剣と位置が交換されます。"));
+  AddCommand(TrView("戻る"), FieldSwordMenu);
 }
 
 void SwordSortPick() {
@@ -104,14 +104,14 @@ void SetSwordMenuSlots(Continuation back, Continuation start_confirmed) {
 
 void SwordStartMenu() {
   ShowSelfSwords(SwordStartPick, 0);
-  AddMainText(Tr("どの剣を始動させますか？"));
-  AddCommand(Tr("戻る"), Back);
+  AddMainText(TrView("どの剣を始動させますか？"));
+  AddCommand(TrView("戻る"), Back);
 }
 
 void SwordDiscardMenu() {
   ShowSelfSwords(SwordDiscardPick, 0);
-  AddMainText(Tr("どの剣を捨てますか？"));
-  AddCommand(Tr("戻る"), Back);
+  AddMainText(TrView("どの剣を捨てますか？"));
+  AddCommand(TrView("戻る"), Back);
 }
 
 void FieldSwordMenu() {
@@ -120,27 +120,27 @@ void FieldSwordMenu() {
     return;
   }
   ShowSelfSwords(nullptr, 0);
-  AddMainText(Tr("どうしますか？"));
+  AddMainText(TrView("どうしますか？"));
   SetSwordMenuSlots(FieldSwordMenu, FieldSwordStartConfirmed);
   AddCommand(TrCtx("button", "exit"), EnterField);  // written in English in both languages, capitalised in English
-  AddCommand(Tr("始動"), SwordStartMenu);
-  AddCommand(Tr("並べ替え"), SwordSortMenu);
-  AddCommand(Tr("捨てる"), SwordDiscardMenu);
+  AddCommand(TrView("始動"), SwordStartMenu);
+  AddCommand(TrView("並べ替え"), SwordSortMenu);
+  AddCommand(TrView("捨てる"), SwordDiscardMenu);
 }
 
 void RefuseChosenSword(Sound sound, std::string_view reason, Continuation back) {
   PlayWave(sound);
   AddMainText(Tf(reason, {ShownSwordName(Chosen())}));
-  AddMainText(Tr("他の剣を選んでください。"));
-  AddCommand(Tr("戻る"), back);
+  AddMainText(TrView("他の剣を選んでください。"));
+  AddCommand(TrView("戻る"), back);
 }
 
 void AskAboutChosenSword(std::string_view action, Continuation yes, Continuation no) {
   ShowSelfSwords(nullptr, 1);
   AddMainText(Tf(action, {ShownSwordName(Chosen())}));
-  AddMainText(Tr("よろしいですか？"));
-  AddCommand(Tr("はい"), yes);
-  AddCommand(Tr("いいえ"), no);
+  AddMainText(TrView("よろしいですか？"));
+  AddCommand(TrView("はい"), yes);
+  AddCommand(TrView("いいえ"), no);
 }
 
 void StartChosenSword(bool (*dispatch)(TFighter& player, int slot), Continuation back) {

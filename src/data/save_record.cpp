@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "data/common.h"
 #include "engine/byte_order.h"
+#include "engine/module_state.h"
 #include "engine/sjis.h"
 
 namespace zemra {
@@ -192,7 +195,19 @@ std::optional<std::string> EncodeSword(const TSword& sword) {
   return std::move(out).Result();
 }
 
+namespace {
+
+// The sword records last encoded, slot by slot: a replay encodes the run's
+// record for every screen, and its swords seldom change from one to the next.
+struct SwordRecordMemo {
+  std::array<std::optional<std::pair<TSword, std::string>>, kMaxSwords> slots;
+};
+
+}  // namespace
+
 std::optional<std::string> EncodeFighter(const TFighter& fighter) {
+  static_assert(std::tuple_size_v<decltype(fighter.Swords)> == kMaxSwords);
+  SwordRecordMemo& memo = ModuleState<SwordRecordMemo>();
   RecordWriter out(kFighterRecordSize);
   out.String(kFighterName, kSwordNameCapacity, fighter.Name);
   out.String(kFighterBaseName, kSwordNameCapacity, fighter.BaseName);
@@ -200,12 +215,16 @@ std::optional<std::string> EncodeFighter(const TFighter& fighter) {
   out.Int32(kFighterMaxHP, fighter.MaxHP);
   out.Int32(kFighterHit, fighter.Hit);
   for (std::size_t i = 0; i < fighter.Swords.size(); ++i) {
-    const std::optional<std::string> sword = EncodeSword(fighter.Swords[i]);
-    if (!sword) {
-      out.Fail();
-      break;
+    std::optional<std::pair<TSword, std::string>>& slot = memo.slots[i];
+    if (!slot || slot->first != fighter.Swords[i]) {
+      std::optional<std::string> sword = EncodeSword(fighter.Swords[i]);
+      if (!sword) {
+        out.Fail();
+        break;
+      }
+      slot.emplace(fighter.Swords[i], std::move(*sword));
     }
-    out.Bytes(kFighterSwords + i * kSwordRecordSize, *sword);
+    out.Bytes(kFighterSwords + i * kSwordRecordSize, slot->second);
   }
   out.Int32(kFighterSwordCount, fighter.SwordCount);
   out.Int32(kFighterCard, fighter.Card);
@@ -249,46 +268,56 @@ std::optional<TPlayerData> DecodePlayerData(std::string_view record) {
 
 namespace {
 
-// A zero byte only multiplies an accumulator, so a run of n of them
-// multiplies it by the n-th power: the record is two thirds zero padding,
-// and every screen of a recording takes its check code.
-constexpr auto kZeroRunFactors = [] {
-  std::array<std::array<std::uint8_t, kSaveRecordSize + 1>, kCheckCodeLength> factors{};
+// The code is a polynomial in the record's bytes for each multiplier: byte i
+// weighs the multiplier to the power of the bytes after it, and the seed the
+// power of them all. A zero byte (two thirds of the record) adds nothing, and
+// the rest add products that are reduced once at the end: every screen of a
+// recording takes its check code. Two weights share a 64-bit word, one in
+// each half, so one product adds to two sums at once.
+constexpr std::size_t kWeightPairs = kCheckCodeLength / 2;
+static_assert(kCheckCodeLength % 2 == 0);
+// A half's sum is at most 255 * 51 for each of the 1124 bytes: it never carries into the other.
+static_assert(255u * (kCheckModulus - 1) * kSaveRecordSize < (std::uint64_t{1} << 32));
+
+struct CheckWeights {
+  std::array<std::array<std::uint64_t, kWeightPairs>, kSaveRecordSize> of_byte{};
+  std::array<int, kCheckCodeLength> of_seed{};
+};
+
+constexpr CheckWeights kCheckWeights = [] {
+  CheckWeights weights;
   for (std::size_t k = 0; k < kCheckCodeLength; ++k) {
     int power = 1;
-    for (std::size_t n = 0; n <= kSaveRecordSize; ++n) {
-      factors[k][n] = static_cast<std::uint8_t>(power);
+    for (std::size_t i = kSaveRecordSize; i-- > 0;) {
+      weights.of_byte[i][k / 2] |= static_cast<std::uint64_t>(power) << (k % 2 * 32);
       power = power * kCheckMultipliers[k] % kCheckModulus;
     }
+    weights.of_seed[k] = kCheckSeeds[k] * power % kCheckModulus;
   }
-  return factors;
+  return weights;
 }();
 
 }  // namespace
 
 std::string MakeCheckCode(std::string_view record) {
-  std::string copy(record.substr(0, std::min(record.size(), kSaveRecordSize)));
-  copy.resize(kSaveRecordSize, '\0');
-  copy[kCheckCodeOffset] = static_cast<char>(kCheckSalt.size());
-  copy.replace(kCheckCodeOffset + 1, kCheckSalt.size(), kCheckSalt);
-  std::array<int, kCheckCodeLength> accumulators = kCheckSeeds;
-  for (std::size_t i = 0; i < copy.size();) {
-    if (copy[i] == '\0') {
-      const std::size_t run = copy.find_first_not_of('\0', i);
-      const std::size_t zeros = (run == std::string::npos ? copy.size() : run) - i;
-      for (std::size_t k = 0; k < accumulators.size(); ++k) {
-        accumulators[k] = accumulators[k] * kZeroRunFactors[k][zeros] % kCheckModulus;
-      }
-      i += zeros;
-      continue;
-    }
-    const int b = static_cast<unsigned char>(copy[i++]);
-    for (std::size_t k = 0; k < accumulators.size(); ++k) {
-      accumulators[k] = (accumulators[k] * kCheckMultipliers[k] + b) % kCheckModulus;
-    }
+  // The record as checked: cut or zero-padded to its size, the salt in the code's place.
+  std::array<std::uint64_t, kWeightPairs> sums{};
+  const auto add = [&sums](std::size_t at, unsigned char byte) {
+    if (byte == 0) return;
+    for (std::size_t j = 0; j < kWeightPairs; ++j) sums[j] += byte * kCheckWeights.of_byte[at][j];
+  };
+  const std::size_t size = std::min(record.size(), kSaveRecordSize);
+  for (std::size_t i = 0; i < std::min(size, kCheckCodeOffset); ++i) add(i, static_cast<unsigned char>(record[i]));
+  add(kCheckCodeOffset, static_cast<unsigned char>(kCheckSalt.size()));
+  for (std::size_t j = 0; j < kCheckSalt.size(); ++j) add(kCheckCodeOffset + 1 + j, static_cast<unsigned char>(kCheckSalt[j]));
+  for (std::size_t i = kCheckCodeOffset + 1 + kCheckSalt.size(); i < size; ++i) {
+    add(i, static_cast<unsigned char>(record[i]));
   }
   std::string code;
-  for (const int value : accumulators) code += IntToAlf(value);
+  for (std::size_t k = 0; k < kCheckCodeLength; ++k) {
+    const std::uint64_t sum = (sums[k / 2] >> (k % 2 * 32)) & 0xFFFFFFFFu;
+    code += IntToAlf(static_cast<int>((static_cast<std::uint64_t>(kCheckWeights.of_seed[k]) + sum) % kCheckModulus));
+  }
   return code;
 }
 

@@ -1,7 +1,9 @@
 // CreateSword: a sword record from its name, and the text of its information panel.
 #include "data/sword.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "data/player_data.h"
 #include "data/shown_names.h"
@@ -19,20 +21,22 @@ std::string Quoted(std::string_view routine, std::string_view name) {
   return std::string(routine) + "('" + std::string(name) + "')";
 }
 
-// Kind number of the name, compared byte for byte with the full given name.
+// Kind number of the name, compared byte for byte with the full given name;
+// the lowest kind of that name. The kinds are sorted by name on first use:
+// every enemy's swords and every spoil are made by name.
 std::int32_t KindOfName(std::string_view name) {
-  for (int kind = 1; kind <= kSwordKindCount; ++kind) {
-    if (SwordKindNames[static_cast<std::size_t>(kind)] == name) return kind;
-  }
-  return -1;
-}
-
-// Kind of the first definition whose name matches, if any.
-std::optional<int> FindDefinition(std::string_view name) {
-  for (std::size_t row = 0; row < SwordCatalogue.size(); ++row) {
-    if (SwordCatalogue[row].name == name) return static_cast<int>(row) + 1;
-  }
-  return std::nullopt;
+  using Entry = std::pair<std::string_view, std::int32_t>;
+  static const std::array<Entry, kSwordKindCount> by_name = [] {
+    std::array<Entry, kSwordKindCount> entries{};
+    for (std::int32_t kind = 1; kind <= kSwordKindCount; ++kind) {
+      entries[static_cast<std::size_t>(kind - 1)] = {SwordKindNames[static_cast<std::size_t>(kind)], kind};
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }();
+  const auto found = std::lower_bound(by_name.begin(), by_name.end(), name,
+                                      [](const Entry& entry, std::string_view key) { return entry.first < key; });
+  return found != by_name.end() && found->first == name ? found->second : -1;
 }
 
 void ApplyZankoDescription(TSword& sword) {
@@ -100,16 +104,17 @@ std::optional<ScrollTexts> ScrollChapterTexts(const TSword& sword) {
 TSword CreateSword(std::string_view name) {
   TSword sword;
   if (name.empty()) return sword;
+  // The kind names are the catalogue's own: a kind is also its definition's row.
   sword.Kind = KindOfName(name);
-  // A kind's own name fits the record (checked like the catalogue's texts).
-  sword.Name = sword.Kind > 0 ? std::string(name) : CutSjis(name, kSwordNameCapacity);
-  if (sword.Kind < 0) ShowAppMessage(Quoted("error 1 in CreateSword", name));
-  const std::optional<int> definition = FindDefinition(name);
-  if (!definition) {
+  if (sword.Kind < 0) {
+    sword.Name = CutSjis(name, kSwordNameCapacity);
+    ShowAppMessage(Quoted("error 1 in CreateSword", name));
     ShowAppMessage(Quoted("error 2 in CreateSword", name));
     return sword;
   }
-  ApplyDefinition(*definition, sword);
+  // A kind's own name fits the record (checked like the catalogue's texts).
+  sword.Name = name;
+  ApplyDefinition(sword.Kind, sword);
   return sword;
 }
 

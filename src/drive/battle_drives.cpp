@@ -67,7 +67,7 @@ void MariRise() {
 void Barrier() {
   PlayWave(Sound::Weak);
   RaiseBarrier();
-  AddMainText(Tr("八角の結界がフィールドを覆った。"));
+  AddMainText(TrView("八角の結界がフィールドを覆った。"));
   BackToBattle();
 }
 
@@ -90,8 +90,8 @@ void BSS() {
 
 void NullDrive() {
   PlayWave(Sound::Weak);
-  AddMainText(Tr("しかしヌル領域はヌル領域を打ち消し、自己消滅した。"));
-  AddMainText(Tr("特に何も残らなかった。"));
+  AddMainText(TrView("しかしヌル領域はヌル領域を打ち消し、自己消滅した。"));
+  AddMainText(TrView("特に何も残らなかった。"));
   FinishDrive();
 }
 

@@ -22,9 +22,9 @@ std::string ChosenName() {
 
 void ChurchMenu() {
   ShowSelfSwords(ChurchPick, 0);
-  AddMainText(Tr("頭を垂れたあなたに、神父が手をかざした。"));
-  AddMainText(Tr("どの剣の呪いを解きますか？"));
-  AddCommand(Tr("やめる"), ChurchLeave);
+  AddMainText(TrView("頭を垂れたあなたに、神父が手をかざした。"));
+  AddMainText(TrView("どの剣の呪いを解きますか？"));
+  AddCommand(TrView("やめる"), ChurchLeave);
 }
 
 void ChurchPick() {
@@ -32,15 +32,15 @@ void ChurchPick() {
   if (sword.Cursed) {
     ShowSelfSwords(nullptr, 1);
     AddMainText(Tf("「%1」の呪いを解きます。", {ChosenName()}));
-    AddMainText(Tr("よろしいですか？"));
-    AddCommand(Tr("はい"), ChurchPurify);
-    AddCommand(Tr("いいえ"), ChurchMenu);
+    AddMainText(TrView("よろしいですか？"));
+    AddCommand(TrView("はい"), ChurchPurify);
+    AddCommand(TrView("いいえ"), ChurchMenu);
     return;
   }
   PlayWave(Sound::Bub);
   AddMainText(Tf("「%1」は呪われておりません。", {ChosenName()}));
-  AddMainText(Tr("他の剣を選んでください。"));
-  AddCommand(Tr("やめる"), ChurchLeave);
+  AddMainText(TrView("他の剣を選んでください。"));
+  AddCommand(TrView("やめる"), ChurchLeave);
 }
 
 void ChurchPurify() {
@@ -56,8 +56,8 @@ void ChurchPurify() {
 }
 
 void ChurchLeave() {
-  AddMainText(Tr("「神はあなたを見ませんが、あなたは神に見られております。"));
-  AddMainText(Tr("　どうかいつでも、心をクリアに保たれますよう」"));
+  AddMainText(TrView("「神はあなたを見ませんが、あなたは神に見られております。"));
+  AddMainText(TrView("　どうかいつでも、心をクリアに保たれますよう」"));
   ShowSelfSwords(nullptr, 0);
   FinishDrive();
 }

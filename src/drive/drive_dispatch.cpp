@@ -118,7 +118,7 @@ void PostDrive(std::string_view text, std::string_view caption, Continuation eff
   pending.PendingText = text;
   pending.PendingCaption = caption;
   pending.PendingEffect = effect;
-  AddCommand(Tr(pending.PendingCaption), pending.PendingEffect);
+  AddCommand(TrView(pending.PendingCaption), pending.PendingEffect);
 }
 
 void PostChapterDrive(std::string_view text, std::string_view caption, Continuation effect, std::int32_t chapter) {

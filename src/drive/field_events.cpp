@@ -28,7 +28,7 @@ ShownName PlayerName() { return FighterInSentence(PlayerData().Fighter); }
 
 void CannotDescend() {
   PlayWave(Sound::Bub);
-  AddMainText(Tr("これ以上は降りられない。"));
+  AddMainText(TrView("これ以上は降りられない。"));
 }
 
 void GoDown(std::int32_t depth) {
@@ -87,19 +87,19 @@ void SaveConsole() {
   // game-over screen.
   if (!IsDead(PlayerData().Fighter) && SaveGame()) {
     PlayWave(Sound::Popon);
-    AddMainText(Tr("セーブしました。"));
-    if (!WriteReport()) AddMainText(Tr(kReportFailedText));
+    AddMainText(TrView("セーブしました。"));
+    if (!WriteReport()) AddMainText(TrView(kReportFailedText));
     FinishDrive();
     return;
   }
   PlayWave(Sound::Bub);
-  AddMainText(Tr("セーブ出来ませんでした。"));
-  AddCommand(Tr("リトライ"), SaveConsole);
-  AddCommand(Tr("あきらめる"), SaveGiveUp);
+  AddMainText(TrView("セーブ出来ませんでした。"));
+  AddCommand(TrView("リトライ"), SaveConsole);
+  AddCommand(TrView("あきらめる"), SaveGiveUp);
 }
 
 void SaveGiveUp() {
-  AddMainText(Tr("セーブをあきらめました。"));
+  AddMainText(TrView("セーブをあきらめました。"));
   FinishDrive();
 }
 
@@ -108,7 +108,7 @@ void Duel() { StartBossBattle(); }
 void Hint() {
   PlayWave(Sound::Popon);
   PendingDrive().HintNumber = Random(kHintCount) + 1;
-  AddMainText(Tr("あのね。"));
+  AddMainText(TrView("あのね。"));
   AddCommand("≫", Hint2);
 }
 
@@ -116,7 +116,7 @@ void Hint2() {
   PlayWave(Sound::Popon);
   const std::int32_t n = PendingDrive().HintNumber;
   if (n >= 1 && n <= kHintCount) {
-    AddMainText(Tr(HintTable[static_cast<std::size_t>(n - 1)]));
+    AddMainText(TrView(HintTable[static_cast<std::size_t>(n - 1)]));
   } else {
     ShowAppMessage("error in Hint2");
   }

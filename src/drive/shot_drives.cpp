@@ -49,7 +49,7 @@ void PostShot(std::string_view text, std::string_view caption, Continuation effe
       AddCommand("≫", ShotKnockedDown);
     } else {
       AddCommand("≫", effect);
-      AddCommand(Tr("打落す"), ShotKnockedDown);
+      AddCommand(TrView("打落す"), ShotKnockedDown);
     }
     return;
   }
@@ -85,7 +85,7 @@ void ShotDrain() {
 
 void ShotBlocked() {
   PlayWave(Sound::Weak);
-  AddMainText(Tr("しかし結界が現象を棄却した。"));
+  AddMainText(TrView("しかし結界が現象を棄却した。"));
   ShowTopPanel(Control::PanelMainEnemy);
   FinishDrive();
 }

@@ -124,39 +124,49 @@ std::string CrLfLines(std::string_view text) {
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg> args) {
+  // Room for the pattern and every argument once, so a line grows at most once more
+  // (an owner form may be longer), and the text between marks goes in whole.
+  std::size_t room = pattern.size();
+  for (const FormatArg& arg : args) room += arg.Text().size();
   std::string text;
-  text.reserve(pattern.size());
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (c == '%' && i + 1 < pattern.size()) {
-      const char next = pattern[i + 1];
-      if (next == '%') {
-        text += '%';
-        ++i;
-        continue;
-      }
-      const auto number = static_cast<std::size_t>(next - '1');
-      if (next >= '1' && next <= '9' && number < args.size()) {
-        const FormatArg& arg = *(args.begin() + number);
-        ++i;
-        const ShownName* name = arg.Name();
-        if (name == nullptr) {
-          text += arg.Text();
-          continue;
-        }
-        const bool capital = name->capital && OpensSentence(text);
-        const std::size_t at = text.size();
-        if (pattern.substr(i + 1).starts_with("'s")) {
-          text += name->possessive;
-          i += 2;
-        } else {
-          text += name->text;
-        }
-        if (capital && at < text.size()) text[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
-        continue;
-      }
+  text.reserve(room);
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const std::size_t mark = pattern.find('%', i);
+    text.append(pattern.substr(i, mark == std::string_view::npos ? std::string_view::npos : mark - i));
+    if (mark == std::string_view::npos) break;
+    i = mark + 1;
+    if (i >= pattern.size()) {
+      text += '%';
+      break;
     }
-    text += c;
+    const char next = pattern[i];
+    if (next == '%') {
+      text += '%';
+      ++i;
+      continue;
+    }
+    const auto number = static_cast<std::size_t>(next - '1');
+    if (next < '1' || next > '9' || number >= args.size()) {
+      text += '%';
+      continue;
+    }
+    const FormatArg& arg = *(args.begin() + number);
+    ++i;
+    const ShownName* name = arg.Name();
+    if (name == nullptr) {
+      text += arg.Text();
+      continue;
+    }
+    const bool capital = name->capital && OpensSentence(text);
+    const std::size_t at = text.size();
+    if (pattern.substr(i).starts_with("'s")) {
+      text += name->possessive;
+      i += 2;
+    } else {
+      text += name->text;
+    }
+    if (capital && at < text.size()) text[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
   }
   return text;
 }

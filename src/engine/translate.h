@@ -88,8 +88,9 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
 std::string CrLfLines(std::string_view text);
 
 // Tr and FormatText in one: Tf("%1は%2点のダメージを受けた。", {name, points}).
+// The pattern is read where the catalogue keeps it, not copied.
 inline std::string Tf(std::string_view japanese, std::initializer_list<FormatArg> args) {
-  return FormatText(Tr(japanese), args);
+  return FormatText(TrView(japanese), args);
 }
 
 // A language's catalogue as the build generated it from its .po file, sorted

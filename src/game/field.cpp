@@ -35,8 +35,8 @@ void ShowField() {
   ShowTopPanel(Control::PanelMainImage);
   ShowImage(run.Depth == kAnotherDepth ? "another.bmp" : "center.bmp");
   if (run.Depth != 0) AddMainText(DepthLine());
-  AddMainText(Tr(kFlavourTexts[static_cast<std::size_t>(Random(static_cast<int>(kFlavourTexts.size())))]));
-  AddCommand(Tr("徘徊"), Wander);
+  AddMainText(TrView(kFlavourTexts[static_cast<std::size_t>(Random(static_cast<int>(kFlavourTexts.size())))]));
+  AddCommand(TrView("徘徊"), Wander);
   AddCommand(TrCtx("button", "剣"), FieldSwordMenu);
 }
 

@@ -18,9 +18,9 @@ void OfferStatus() {
   RollPlayerStatus();
   ShowSelfSwords(nullptr, 0);
   RefreshSelfPanel();
-  AddMainText(Tr("あなたが落としたのはこのステータスですか？"));
-  AddCommand(Tr("はい"), AcceptStatus);
-  AddCommand(Tr("いいえ"), RejectStatus);
+  AddMainText(TrView("あなたが落としたのはこのステータスですか？"));
+  AddCommand(TrView("はい"), AcceptStatus);
+  AddCommand(TrView("いいえ"), RejectStatus);
 }
 
 void RejectStatus() {

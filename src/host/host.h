@@ -61,7 +61,8 @@ class Host : public SoundOutput, public TextPainter {
 
   // True for a host whose texts are read only through DrawPendingScreen
   // (runtime/console.h): the fighter panels' and the console's texts then
-  // reach it once, when it is read, rather than after every command.
+  // reach it once, when it is read, rather than after every command. Such a
+  // host keeps what it is told, and is told a visibility only when it changes.
   virtual bool DrawsWhenRead() const { return false; }
 };
 

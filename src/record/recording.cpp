@@ -2,6 +2,7 @@
 // says ends the reading with a message naming it.
 #include "record/recording.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -36,6 +37,22 @@ std::optional<std::uint64_t> SeedNumber(const std::string& text) {
 }
 
 std::string LineError(int line, std::string_view what) { return "line " + std::to_string(line) + " " + std::string(what); }
+
+// A screen's line as the writer spells it, {"digest":"0123456789abcdef"}: half
+// of every recording's lines, read without a JSON parse. Any other spelling
+// goes through the parser.
+std::optional<std::string_view> WrittenDigest(std::string_view text) {
+  constexpr std::string_view kOpen = R"({"digest":")";
+  constexpr std::string_view kClose = R"("})";
+  constexpr std::size_t kDigits = 16;
+  if (text.size() != kOpen.size() + kDigits + kClose.size() || !text.starts_with(kOpen) || !text.ends_with(kClose)) {
+    return std::nullopt;
+  }
+  const std::string_view digest = text.substr(kOpen.size(), kDigits);
+  const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  if (!std::all_of(digest.begin(), digest.end(), hex)) return std::nullopt;
+  return digest;
+}
 
 // The header's fields; the error names the first one missing or wrong.
 std::string ReadHeader(const json& object, RecordingHeader& header) {
@@ -103,6 +120,13 @@ RecordingRead ReadRecording(std::string_view bytes) {
     }
     const std::string_view text = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
+    if (const std::optional<std::string_view> digest = number > 1 ? WrittenDigest(text) : std::nullopt) {
+      RecordedLine line;
+      line.line = number;
+      line.digest = *digest;
+      recording.lines.push_back(std::move(line));
+      continue;
+    }
     const json object = json::parse(text, nullptr, false);
     if (object.is_discarded()) {
       read.error = number == 1 ? "it is not a recording (its first line is not JSON)" : LineError(number, "is not JSON");

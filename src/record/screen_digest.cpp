@@ -2,8 +2,11 @@
 // and its highlight, both fighters and the encoded run record.
 #include "record/screen_digest.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/enemy.h"
 #include "data/fighter.h"
@@ -28,6 +31,7 @@ struct DigestMemo {
   std::string save_record;
   std::string plain;
   std::string digest;
+  std::string next;  // the plain text being built, its room kept from screen to screen
 };
 
 const std::string& SaveRecordOf(const TPlayerData& data) {
@@ -45,7 +49,11 @@ void Field(std::string& out, std::string_view text) {
   out += '\x1f';
 }
 
-void Number(std::string& out, long long value) { Field(out, std::to_string(value)); }
+void Number(std::string& out, long long value) {
+  std::array<char, 24> digits{};
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  Field(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
 
 void FighterFields(std::string& out, const TFighter& fighter) {
   Field(out, fighter.Name);
@@ -59,8 +67,10 @@ void FighterFields(std::string& out, const TFighter& fighter) {
 }  // namespace
 
 std::string ScreenDigest() {
-  std::string out;
   if (!GameStarted()) return std::string(kDigestHexDigits, '0');
+  DigestMemo& memo = ModuleState<DigestMemo>();
+  std::string& out = memo.next;
+  out.clear();
   const ScreenRecord& screen = Screen();
   for (int c = 0; c < kControlCount; ++c) out += screen.Visible(static_cast<Control>(c)) ? '1' : '0';
   Number(out, screen.Terminated() ? 1 : 0);
@@ -83,16 +93,19 @@ std::string ScreenDigest() {
   const TFighter& shown = ShownFighter();
   for (int i = 0; i < shown.SwordCount; ++i) {
     const TSword& sword = shown.Swords[static_cast<std::size_t>(i)];
-    Field(out, sword.Name + " (" + std::to_string(sword.Hit) + ")");
+    out += sword.Name;
+    out += " (";
+    std::array<char, 12> digits{};
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), sword.Hit).ptr);
+    Field(out, ")");
   }
 
   FighterFields(out, PlayerData().Fighter);
   FighterFields(out, Enemy());
   Field(out, SaveRecordOf(PlayerData()));
-  DigestMemo& memo = ModuleState<DigestMemo>();
   if (out != memo.plain) {
     memo.digest = Sha256Hex(out).substr(0, kDigestHexDigits);
-    memo.plain = std::move(out);
+    std::swap(memo.plain, out);
   }
   return memo.digest;
 }

@@ -13,22 +13,22 @@ namespace zemra {
 void ShowEnding() {
   ShowImage("end.bmp");
   ShowTopPanel(Control::PanelMainImage);
-  AddMainText(Tr("クリアです。"));
-  AddCommand(Tr("セーブ"), SaveAtEnding);
-  AddCommand(Tr("終"), TerminateGame);
+  AddMainText(TrView("クリアです。"));
+  AddCommand(TrView("セーブ"), SaveAtEnding);
+  AddCommand(TrView("終"), TerminateGame);
 }
 
 void SaveAtEnding() {
   if (SaveGame()) {
     PlayWave(Sound::Popon);
-    AddMainText(Tr("セーブしました。"));
-    AddCommand(Tr("終"), TerminateGame);
-    if (!WriteReport()) AddMainText(Tr(kReportFailedText));
+    AddMainText(TrView("セーブしました。"));
+    AddCommand(TrView("終"), TerminateGame);
+    if (!WriteReport()) AddMainText(TrView(kReportFailedText));
   } else {
     PlayWave(Sound::Bub);
-    AddMainText(Tr("セーブ出来ませんでした。"));
-    AddCommand(Tr("リトライ"), SaveAtEnding);
-    AddCommand(Tr("あきらめる"), ShowEnding);
+    AddMainText(TrView("セーブ出来ませんでした。"));
+    AddCommand(TrView("リトライ"), SaveAtEnding);
+    AddCommand(TrView("あきらめる"), ShowEnding);
   }
 }
 

@@ -13,7 +13,7 @@ namespace zemra {
 void GameOver() {
   PlayWave(Sound::Weak);
   AddMainText(Tf("%1は死んでしまった。", {FighterInSentence(PlayerData().Fighter)}));
-  AddCommand(Tr("終"), TerminateGame);
+  AddCommand(TrView("終"), TerminateGame);
 }
 
 }  // namespace zemra

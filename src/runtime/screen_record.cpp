@@ -4,7 +4,11 @@
 namespace zemra {
 
 void ScreenRecord::SetVisible(Control control, bool visible) {
-  visible_[static_cast<std::size_t>(control)] = visible;
+  const auto i = static_cast<std::size_t>(control);
+  // Every command shows the buttons and the cards again, mostly as they were.
+  if (skips_repeats_ && told_[i] && visible_[i] == visible) return;
+  visible_[i] = visible;
+  told_[i] = true;
   host_.SetVisible(control, visible);
 }
 

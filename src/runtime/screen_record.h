@@ -12,7 +12,7 @@ namespace zemra {
 
 class ScreenRecord final : public Host {
  public:
-  explicit ScreenRecord(Host& host) : host_(host) {}
+  explicit ScreenRecord(Host& host) : host_(host), skips_repeats_(host.DrawsWhenRead()) {}
 
   void SetVisible(Control control, bool visible) override;
   // A text set while the panels and the console wait to be drawn lands after them, as it always did.
@@ -55,6 +55,9 @@ class ScreenRecord final : public Host {
  private:
   Host& host_;
   std::array<bool, kControlCount> visible_{};
+  std::array<bool, kControlCount> told_{};  // the host has been told this control's visibility
+  // A host that draws when read only keeps what it is told, so what it was last told is not told again.
+  bool skips_repeats_;
   bool terminated_ = false;
   bool texts_pending_ = false;
 };

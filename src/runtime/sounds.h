@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace zemra {
@@ -20,7 +20,23 @@ inline constexpr std::array<std::string_view, 18> kSoundFiles{
     "hyuun.wav",     "kin.wav",   "open.wav", "popon.wav", "roar.wav", "suka.wav",
     "thathatha.wav", "turn.wav",  "up.wav",   "water.wav", "weak.wav", "zurl.wav"};
 
+// The content names, "dat/water.wav", joined once at compile time: most screens play a sound.
+inline constexpr std::string_view kSoundFolder = "dat/";
+inline constexpr std::size_t kSoundPathRoom = 24;
+inline constexpr auto kSoundPathChars = [] {
+  std::array<std::array<char, kSoundPathRoom>, kSoundFiles.size()> paths{};
+  for (std::size_t i = 0; i < kSoundFiles.size(); ++i) {
+    std::size_t at = 0;
+    for (const char c : kSoundFolder) paths[i][at++] = c;
+    for (const char c : kSoundFiles[i]) paths[i][at++] = c;
+  }
+  return paths;
+}();
+
 // The content name of a sound, "dat/water.wav".
-inline std::string SoundPath(Sound sound) { return "dat/" + std::string(kSoundFiles[static_cast<std::size_t>(sound)]); }
+inline std::string_view SoundPath(Sound sound) {
+  const auto i = static_cast<std::size_t>(sound);
+  return {kSoundPathChars[i].data(), kSoundFolder.size() + kSoundFiles[i].size()};
+}
 
 }  // namespace zemra

@@ -62,7 +62,7 @@ void ScriptStep() {
   TVorbScript* script = StoryScript();
   if (script == nullptr || !script->Loaded()) {
     // Without the story file the chapter says so and the run goes on.
-    AddMainText(Tr(kUnreadableChapterText));
+    AddMainText(TrView(kUnreadableChapterText));
     SetCommandContinuation(0, EnterField);
     return;
   }

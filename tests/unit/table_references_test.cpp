@@ -75,7 +75,7 @@ TEST(TableReferences, EverySwordsDriveIsInTheDriveCatalogue) {
 TEST(TableReferences, EverySoundTheGamePlaysIsShipped) {
   const std::filesystem::path dat = std::filesystem::path(ZEMRA_SOURCE_DIR);
   for (std::size_t i = 0; i < kSoundFiles.size(); ++i) {
-    const std::string path = SoundPath(static_cast<Sound>(i));
+    const std::string path(SoundPath(static_cast<Sound>(i)));
     EXPECT_TRUE(IsPlayableWaveFile(dat / path)) << path;
   }
 }

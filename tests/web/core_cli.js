@@ -35,14 +35,16 @@ async function main() {
       const opened = JSON.parse(core.watchOpen('/replayed.zrec', path.basename(rest[replay + 1])));
       if (opened.refused) throw new Error(opened.refused);
       const start = process.hrtime.bigint();
-      while (core.watchNext() !== 'null') {
-        core.watchApply();
-        ++inputs;
+      // Every timer the page would arm fires at once; a turn that applied an input carries its screen.
+      let turn = JSON.parse(core.watchStart());
+      while (!turn.finished) {
+        turn = JSON.parse(core.watchAdvance(false));
+        if (turn.state !== null) ++inputs;
       }
       ms += Number(process.hrtime.bigint() - start) / 1e6;
-      verdict = JSON.parse(core.watchVerdict('ja'));
+      verdict = JSON.parse(core.watchStatus('ja'));
     }
-    console.log(JSON.stringify({ status: verdict.status, verdict: verdict.verdict, inputs }));
+    console.log(JSON.stringify({ asRecorded: verdict.asRecorded, closing: verdict.closing, inputs }));
     console.error(`${ms.toFixed(0)} ms`);
     return;
   }
