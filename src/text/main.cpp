@@ -48,9 +48,11 @@ int main(int argc, char** argv) {
   if (options.daily) {
     const zemra::DailySitting sitting = zemra::BeginDailySitting(*options.server, where.locations.save_dir, seed, new_run);
     Tell(sitting.lines);
-    if (!sitting.error.empty()) Tell({sitting.error});
     if (sitting.over) return 0;
-    if (!sitting.error.empty()) return 1;
+    if (!sitting.error.empty()) {
+      Tell({sitting.error});
+      return 1;
+    }
     daily = sitting.note;
   }
   // One sitting per save folder, or the one that saves last silently wins.

@@ -7,11 +7,10 @@
 #include "daily/daily_sitting.h"
 #include "engine/translate.h"
 #include "game/game.h"
+#include "options/program_options.h"
 
 namespace zemra {
 namespace {
-
-constexpr int kUsageStatus = 2;
 
 void Tell(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::cerr << "zemra6: " << line << '\n';
@@ -40,7 +39,7 @@ TodaysSitting BeginTodaysJourney(const std::optional<std::string>& server, std::
         Tr(N_("今日の旅には記録のサーバーが要ります。\n--server URL か、zemra6.conf の [records] に server= を書いてください。"));
     std::cerr << "zemra6: " << text << '\n';
     TellInBox(text);
-    return {std::nullopt, kUsageStatus};
+    return {std::nullopt, kUsageExitStatus};
   }
   DailySitting sitting = BeginDailySitting(*server, save_dir, seed, new_run);
   Tell(sitting.lines);
