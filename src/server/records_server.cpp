@@ -7,6 +7,8 @@
 #include <signal.h>
 
 #include <charconv>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "server/api_routes.h"
@@ -113,12 +115,20 @@ int RunRecordsServer(const ServerSettings& settings, RecordStore& store, const J
   }
   announce << "listening on " << settings.host << ":" << port << std::endl;
 
+  std::promise<void> listened;
+  std::future<void> listen_ended = listened.get_future();
   std::thread stopper([&] {
     int signal = 0;
     sigwait(&stop_signals, &signal);
-    server.stop();
+    // httplib ignores a stop that comes before its loop has started, and a
+    // signal can come as soon as the port is announced: stop again until the
+    // loop has ended.
+    do {
+      server.stop();
+    } while (listen_ended.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready);
   });
   const bool served = server.listen_after_bind();
+  listened.set_value();
   // Wakes the stopper when the server ended on its own.
   pthread_kill(stopper.native_handle(), SIGTERM);
   stopper.join();

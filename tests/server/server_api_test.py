@@ -257,7 +257,10 @@ def test_postgres_gone(program, cluster, seed):
 def test_command_line(program, folder):
     """What stops the server before it serves: one line on standard error and its status."""
     newer = os.path.join(folder, "newer.sqlite")
-    Server(program, newer).stop()
+    # SIGTERM as soon as the port is announced, before the server's loop may
+    # have started: it must still end, every time.
+    for _ in range(20):
+        Server(program, newer).stop()
     with sqlite3.connect(newer) as connection:
         connection.execute("UPDATE schema_version SET version = 99")
     cases = [(["--listen", "127.0.0.1"], 2, "--listen takes ADDRESS:PORT"),
