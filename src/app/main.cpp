@@ -15,6 +15,7 @@
 #include "app/desk/desk_settings.h"
 #include "app/window/main_window.h"
 #include "app/window/qt_convert.h"
+#include "app/window/sound_output.h"
 #include "app/window/todays_journey.h"
 #include "data/player_data.h"
 #include "platform/locale_language.h"
@@ -51,9 +52,7 @@ int PlayRecording(const std::string& file) {
   return QApplication::exec();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int RunWindow(int argc, char* argv[]) {
   // Before the application object, so --help and a usage error need no display.
   const zemra::ProgramOptions options = zemra::ParseProgramOptions(argc, argv);
   if (const auto status = zemra::FinishBeforeStart(zemra::Program::kWindow, options, std::cout, std::cerr)) return *status;
@@ -111,3 +110,6 @@ int main(int argc, char* argv[]) {
   if (server && run_ended) zemra::SendEndedJourney(*server, save_dir, name, daily ? &*daily : nullptr);
   return status;
 }
+}  // namespace
+
+int main(int argc, char* argv[]) { zemra::ExitAfterSound(RunWindow(argc, argv)); }

@@ -92,9 +92,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int Check(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
   zemra::QtSoundOutput sound;
@@ -157,3 +155,7 @@ int main(int argc, char* argv[]) {
   }
   return Usage();
 }
+
+}  // namespace
+
+int main(int argc, char* argv[]) { zemra::ExitAfterSound(Check(argc, argv)); }

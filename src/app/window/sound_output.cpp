@@ -8,11 +8,25 @@
 #include <QMediaDevices>
 #include <QUrl>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "sound/wave_check.h"
 #include "runtime/sounds.h"
 
 namespace zemra {
+
+namespace {
+// Set once Qt's audio backend has been asked for a device: from then on it holds a connection.
+constinit std::atomic<bool> qt_audio_opened{false};
+}  // namespace
+
+void ExitAfterSound(int status) {
+  std::fflush(nullptr);
+  if (qt_audio_opened.load()) std::_Exit(status);
+  std::exit(status);
+}
 
 QtSoundOutput::QtSoundOutput() = default;
 
@@ -23,7 +37,10 @@ QtSoundOutput::~QtSoundOutput() {
 }
 
 bool QtSoundOutput::HasDevice() {
-  if (!has_device_) has_device_ = !QMediaDevices::defaultAudioOutput().isNull();
+  if (!has_device_) {
+    qt_audio_opened = true;
+    has_device_ = !QMediaDevices::defaultAudioOutput().isNull();
+  }
   return *has_device_;
 }
 

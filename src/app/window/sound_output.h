@@ -21,6 +21,12 @@
 
 namespace zemra {
 
+// Ends the program with STATUS once every object of its own is gone. Qt
+// Multimedia's audio connection, once opened, is torn down at library unload
+// while its own thread still runs, which can abort the process as it exits;
+// after it was opened the process ends without that teardown.
+[[noreturn]] void ExitAfterSound(int status);
+
 class QtSoundOutput : public QObject, public SoundOutput {
  public:
   QtSoundOutput();
