@@ -67,13 +67,13 @@ ShownName FighterInSentence(const TFighter& fighter) {
 }
 
 std::string ShownDriveName(const TSword& sword) {
-  if (CurrentLanguage() == Language::kJapanese) return sword.DriveName;
+  if (CurrentLanguage() == Language::kJapanese) return std::string(sword.DriveName);
   if (const auto scroll = ScrollChapterTexts(sword)) return scroll->drive;
   return Tr(sword.DriveName);
 }
 
 std::string ShownDescription(const TSword& sword) {
-  if (CurrentLanguage() == Language::kJapanese) return sword.Description;
+  if (CurrentLanguage() == Language::kJapanese) return std::string(sword.Description);
   if (const auto scroll = ScrollChapterTexts(sword)) return scroll->description;
   return CrLfLines(Tr(sword.Description));  // a long English text keeps its own line break
 }

@@ -45,7 +45,7 @@ void ApplyZankoDescription(TSword& sword) {
     ShowAppMessage("error in CreateNamedSword('斬子')");
     return;
   }
-  sword.Description = ZankoDescriptions[static_cast<std::size_t>(depth)];
+  sword.Description = SwordText::Lasting(ZankoDescriptions[static_cast<std::size_t>(depth)]);
 }
 
 // The scrolls' chapters, ChapterNames with "章". They are translated whole,
@@ -75,10 +75,10 @@ void ApplyDefinition(int kind, TSword& sword) {
   sword.Inscribed = row.inscribed;
   sword.Cursed = row.cursed;
   // The catalogue's texts fit their records (EveryKindIsCreatedWithItsCatalogueFields
-  // checks each), so they are copied without counting their bytes again.
-  sword.DriveName = row.drive;
+  // checks each), so they are taken without counting their bytes again.
+  sword.DriveName = SwordText::Lasting(row.drive);
   sword.Infinite = row.infinite;
-  sword.Description = row.description;
+  sword.Description = SwordText::Lasting(row.description);
   switch (row.rule) {
     case SwordRule::Plain:
       break;
@@ -113,7 +113,7 @@ TSword CreateSword(std::string_view name) {
     return sword;
   }
   // A kind's own name fits the record (checked like the catalogue's texts).
-  sword.Name = name;
+  sword.Name = SwordText::Lasting(SwordKindNames[static_cast<std::size_t>(sword.Kind)]);
   ApplyDefinition(sword.Kind, sword);
   return sword;
 }
@@ -123,7 +123,7 @@ bool SwordFitsKind(const TSword& sword) {
   const SwordDefinition& row = SwordCatalogue[static_cast<std::size_t>(sword.Kind - 1)];
   if (row.rule != SwordRule::PlayerName && sword.Name != row.name) return false;
   TSword expected;
-  expected.DriveName = row.drive;
+  expected.DriveName = SwordText::Lasting(row.drive);
   if (row.rule == SwordRule::MemoryScroll) ApplyScrollChapter(sword.Kind, expected);
   return sword.Life == row.life && sword.Hit == row.hit && sword.Inscribed == row.inscribed &&
          sword.Cursed == row.cursed && sword.Infinite == row.infinite && sword.DriveName == expected.DriveName;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/sword_text.h"
+
 namespace zemra {
 
 inline constexpr int kSwordKindCount = 78;
@@ -23,14 +25,14 @@ inline constexpr std::int32_t kPawnKind = 67;
 
 struct TSword {
   std::int32_t Kind = 0;  // 1..78; -1 for a name the catalogue does not know
-  std::string Name;       // UTF-8, at most 16 code page 932 bytes
+  SwordText Name;         // UTF-8, at most 16 code page 932 bytes
   bool Inscribed = false;
   bool Cursed = false;
   std::int32_t Life = 0;
   std::int32_t Hit = 0;
-  std::string DriveName;  // empty: the sword starts no drive
+  SwordText DriveName;    // empty: the sword starts no drive
   bool Infinite = false;  // starting the drive keeps the sword
-  std::string Description;
+  SwordText Description;
 
   friend bool operator==(const TSword&, const TSword&) = default;
 };

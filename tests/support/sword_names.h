@@ -10,7 +10,7 @@ namespace zemra::testing {
 
 inline std::vector<std::string> SwordNames(const TFighter& f) {
   std::vector<std::string> names;
-  for (int i = 0; i < f.SwordCount; ++i) names.push_back(f.Swords[static_cast<std::size_t>(i)].Name);
+  for (int i = 0; i < f.SwordCount; ++i) names.emplace_back(f.Swords[static_cast<std::size_t>(i)].Name);
   return names;
 }
 
