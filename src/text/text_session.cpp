@@ -2,7 +2,6 @@
 #include "text/text_session.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
@@ -11,11 +10,10 @@
 #include "record/input_log.h"
 #include "runtime/console.h"
 #include "runtime/status_panels.h"
+#include "text/json_text.h"
 
 namespace zemra {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::size_t kEditMaxChars = 16;  // the name field's own input limit, in characters
 
@@ -47,61 +45,75 @@ std::string NameFieldText(std::string_view typed) { return FirstChars(typed, kEd
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
+// The text's lines, split where the console breaks them (CR LF).
+void WriteLines(JsonText& out, std::string_view text) {
+  out.BeginArray();
   std::size_t start = 0;
-  for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2) {
-    lines.push_back(text.substr(start, at - start));
+  for (std::size_t at; (at = text.find("\r\n", start)) != std::string_view::npos; start = at + 2) {
+    out.String(text.substr(start, at - start));
   }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
+  if (start < text.size()) out.String(text.substr(start));
+  out.EndArray();
 }
 
-json FighterJson(const TextHost& host, Control first) {
-  json cards = json::array();
-  for (int k = 0; k < kHandSize; ++k) cards.push_back(host.Text(Offset(first, 6 + k)));
+void WriteFighter(JsonText& out, const TextHost& host, Control first) {
   const Control card = Offset(first, 4);
-  return json{{"name", host.Text(first)},
-              {"life", host.Text(Offset(first, 1))},
-              {"hit", host.Text(Offset(first, 2))},
-              {"card", host.Visible(card) ? json(host.Text(card)) : json(nullptr)},
-              {"cards", cards}};
+  out.BeginObject().Key("card");
+  if (host.Visible(card)) {
+    out.String(host.Text(card));
+  } else {
+    out.Null();
+  }
+  out.Key("cards").BeginArray();
+  for (int k = 0; k < kHandSize; ++k) out.String(host.Text(Offset(first, 6 + k)));
+  out.EndArray();
+  out.Key("hit").String(host.Text(Offset(first, 2)));
+  out.Key("life").String(host.Text(Offset(first, 1)));
+  out.Key("name").String(host.Text(first));
+  out.EndObject();
 }
 
-json SwordsJson(const TextHost& host) {
+void WriteSwords(JsonText& out, const TextHost& host) {
   const SwordPanelState& panel = SwordPanel();
-  json labels = json::array();
-  json highlight = json::array();
+  out.BeginObject();
+  out.Key("clickable").Bool(SwordRowTakesClicks());
+  out.Key("focusable").Bool(SwordRowTakesFocus());
+  out.Key("frozen").Bool(panel.frozen);
+  out.Key("highlight").BeginArray();
   for (int i = 0; i < kSwordLabelCount; ++i) {
-    labels.push_back(host.Text(SwordLabel(i)));
-    if (panel.highlighted[static_cast<std::size_t>(i)]) highlight.push_back(i);
+    if (panel.highlighted[static_cast<std::size_t>(i)]) out.Int(i);
   }
-  return json{{"labels", labels},
-              {"scheme", panel.scheme == SwordScheme::Self ? "self" : "enemy"},
-              {"highlight", highlight},
-              {"frozen", panel.frozen},
-              {"clickable", SwordRowTakesClicks()},
-              {"focusable", SwordRowTakesFocus()}};
+  out.EndArray();
+  out.Key("labels").BeginArray();
+  for (int i = 0; i < kSwordLabelCount; ++i) out.String(host.Text(SwordLabel(i)));
+  out.EndArray();
+  out.Key("scheme").String(panel.scheme == SwordScheme::Self ? "self" : "enemy");
+  out.EndObject();
 }
 
-json RunJson() {
+void WriteRun(JsonText& out) {
   const TPlayerData& run = PlayerData();
-  json obtained = json::array();
+  out.BeginObject();
+  out.Key("battleCount").Int(run.BattleCount);
+  out.Key("cleared").Bool(run.Cleared);
+  out.Key("depth").Int(run.Depth);
+  out.Key("kingDefeated").Bool(run.KingDefeated);
+  out.Key("obtained").BeginArray();
   for (int k = 1; k <= kSwordKindCount; ++k) {
-    if (run.Obtained[static_cast<std::size_t>(k)]) obtained.push_back(k);
+    if (run.Obtained[static_cast<std::size_t>(k)]) out.Int(k);
   }
-  return json{{"playerName", run.PlayerName}, {"depth", run.Depth},
-              {"cleared", run.Cleared},       {"kingDefeated", run.KingDefeated},
-              {"battleCount", run.BattleCount}, {"obtained", obtained}};
+  out.EndArray();
+  out.Key("playerName").String(run.PlayerName);
+  out.EndObject();
 }
 
-std::string PageName(const TextHost& host) {
+std::string_view PageName(const TextHost& host) {
   if (host.Visible(Control::PageMain)) return "main";
   if (host.Visible(Control::PageInputName)) return "name";
   return "title";
 }
 
-std::string TopName(const TextHost& host) {
+std::string_view TopName(const TextHost& host) {
   const Control shown = ShownTopPanel();
   Control top = shown;
   if (!host.Visible(shown)) {
@@ -223,33 +235,57 @@ std::string TextSession::StateJson(const std::string& error) {
   // Only what can be pressed now: the sword information hides the console and its buttons.
   const ConsoleState& console = Console();
   const bool pressable = ConsoleTakesPresses();
-  json commands = json::array();
-  for (int j = 0; pressable && j < console.command_count; ++j) {
-    commands.push_back(console.commands[static_cast<std::size_t>(j)].caption);
-  }
-  json buttons = json::array();
+  // Keys in sorted order, as the JSON library writes an object.
+  JsonText out;
+  out.BeginObject();
+  out.Key("boxes").BeginArray();
+  for (const std::string& box : host_.TakeBoxes()) out.String(box);
+  out.EndArray();
+  out.Key("buttons").BeginArray();
   for (int b = 0; b < kConsoleCommands; ++b) {
-    const bool shown = pressable && host_.Visible(CommandButton(b));
-    buttons.push_back(shown ? json(host_.Text(CommandButton(b))) : json(nullptr));
+    if (pressable && host_.Visible(CommandButton(b))) {
+      out.String(host_.Text(CommandButton(b)));
+    } else {
+      out.Null();
+    }
   }
-  json sounds = json::array();
-  for (const auto& [file, loop] : host_.TakeSounds()) sounds.push_back(json::array({file, loop}));
-  json state{{"page", PageName(host_)},
-             {"top", TopName(host_)},
-             {"image", host_.Image().empty() ? json(nullptr) : json(host_.Image())},
-             {"lines", SplitLines(host_.Text(Control::LabMainText))},
-             {"commands", commands},
-             {"buttons", buttons},
-             {"self", FighterJson(host_, Control::LabSelfName)},
-             {"enemy", FighterJson(host_, Control::LabEnemyName)},
-             {"swords", SwordsJson(host_)},
-             {"info", host_.Visible(Control::PanelMainSwordInfo) ? json(host_.Text(Control::LabSwordInfo)) : json(nullptr)},
-             {"boxes", host_.TakeBoxes()},
-             {"sounds", sounds},
-             {"run", RunJson()},
-             {"terminated", host_.Terminated()}};
-  if (!error.empty()) state["error"] = error;
-  return state.dump(-1, ' ', false, json::error_handler_t::replace);
+  out.EndArray();
+  out.Key("commands").BeginArray();
+  for (int j = 0; pressable && j < console.command_count; ++j) {
+    out.String(console.commands[static_cast<std::size_t>(j)].caption);
+  }
+  out.EndArray();
+  out.Key("enemy");
+  WriteFighter(out, host_, Control::LabEnemyName);
+  if (!error.empty()) out.Key("error").String(error);
+  out.Key("image");
+  if (host_.Image().empty()) {
+    out.Null();
+  } else {
+    out.String(host_.Image());
+  }
+  out.Key("info");
+  if (host_.Visible(Control::PanelMainSwordInfo)) {
+    out.String(host_.Text(Control::LabSwordInfo));
+  } else {
+    out.Null();
+  }
+  out.Key("lines");
+  WriteLines(out, host_.Text(Control::LabMainText));
+  out.Key("page").String(PageName(host_));
+  out.Key("run");
+  WriteRun(out);
+  out.Key("self");
+  WriteFighter(out, host_, Control::LabSelfName);
+  out.Key("sounds").BeginArray();
+  for (const auto& [file, loop] : host_.TakeSounds()) out.BeginArray().String(file).Bool(loop).EndArray();
+  out.EndArray();
+  out.Key("swords");
+  WriteSwords(out, host_);
+  out.Key("terminated").Bool(host_.Terminated());
+  out.Key("top").String(TopName(host_));
+  out.EndObject();
+  return out.Take();
 }
 
 }  // namespace zemra

@@ -219,10 +219,7 @@ std::string WatchOpen(const std::string& path, const std::string& shown_name) {
 // whether it just finished, and the screen when an input went in.
 std::string TurnJson(const zemra::ReplayTurn& turn) {
   Sitting& sitting = TheSitting();
-  nlohmann::json answer = zemra::TurnToJson(turn);
-  answer["state"] = turn.applied ? nlohmann::json::parse(sitting.session->StateJson(sitting.refusal), nullptr, false)
-                                 : nlohmann::json(nullptr);
-  return zemra::Dump(answer);
+  return zemra::TurnJson(turn, turn.applied ? sitting.session->StateJson(sitting.refusal) : std::string());
 }
 
 // The first turn of the watched recording, once the page shows its first screen.

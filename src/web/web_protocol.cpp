@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "text/json_text.h"
 
 namespace zemra {
 namespace {
@@ -140,15 +141,34 @@ DeskScreen PageDeskScreen(const TextHost& host) {
   return screen;
 }
 
-json TurnToJson(const ReplayTurn& turn) {
-  json mark = nullptr;
-  if (turn.mark.kind != ReplayMark::Kind::None) {
-    mark = json{{"kind", turn.mark.kind == ReplayMark::Kind::Command ? "command" : "sword"}, {"index", turn.mark.index}};
+std::string TurnJson(const ReplayTurn& turn, std::string_view state) {
+  JsonText out;
+  out.BeginObject();
+  out.Key("finished").Bool(turn.finished);
+  out.Key("mark");
+  if (turn.mark.kind == ReplayMark::Kind::None) {
+    out.Null();
+  } else {
+    out.BeginObject();
+    out.Key("index").Int(turn.mark.index);
+    out.Key("kind").String(turn.mark.kind == ReplayMark::Kind::Command ? "command" : "sword");
+    out.EndObject();
   }
-  return json{{"mark", std::move(mark)},
-              {"wait", turn.wait_ms ? json(*turn.wait_ms) : json(nullptr)},
-              {"rearm", turn.rearm},
-              {"finished", turn.finished}};
+  out.Key("rearm").Bool(turn.rearm);
+  out.Key("state");
+  if (state.empty()) {
+    out.Null();
+  } else {
+    out.Raw(state);
+  }
+  out.Key("wait");
+  if (turn.wait_ms) {
+    out.Int(*turn.wait_ms);
+  } else {
+    out.Null();
+  }
+  out.EndObject();
+  return out.Take();
 }
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }

@@ -28,7 +28,8 @@ nlohmann::json AnswerToJson(const DeskAnswer& answer);
 // The screen as the page shows it, from the text host's record of it.
 DeskScreen PageDeskScreen(const TextHost& host);
 
-nlohmann::json TurnToJson(const ReplayTurn& turn);
+// A watched replay's turn, with STATE (the screen's JSON, or empty for none) spliced in as it is.
+std::string TurnJson(const ReplayTurn& turn, std::string_view state);
 
 // A text made JSON, invalid UTF-8 replaced rather than thrown on.
 std::string Dump(const nlohmann::json& value);
