@@ -110,11 +110,13 @@ def top_five(profile):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--battles", type=int, default=20000)
+    # Enough battles that node's optimising compile of the module, paid once
+    # in the run with the work and not in the one without, is a small part.
+    parser.add_argument("--battles", type=int, default=100000)
     parser.add_argument("--old-commit", default="2aa6f6e")
     parser.add_argument("--old-bench", type=pathlib.Path)
     parser.add_argument("--recording", type=pathlib.Path)
-    parser.add_argument("--replays", type=int, default=20, help="times the recording is replayed a round")
+    parser.add_argument("--replays", type=int, default=100, help="times the recording is replayed a round")
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("build", type=pathlib.Path)
     parser.add_argument("build_web", type=pathlib.Path)
