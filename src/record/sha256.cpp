@@ -20,7 +20,8 @@ constexpr std::array<std::uint32_t, 64> kRound{
 constexpr std::uint32_t Rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
 void Compress(std::array<std::uint32_t, 8>& h, const unsigned char* block) {
-  std::array<std::uint32_t, 64> w{};
+  // Every word is written before it is read: no zeroing first (a replay hashes every screen).
+  std::array<std::uint32_t, 64> w;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   for (std::size_t i = 0; i < 16; ++i) {
     w[i] = static_cast<std::uint32_t>(block[4 * i]) << 24 | static_cast<std::uint32_t>(block[4 * i + 1]) << 16 |
            static_cast<std::uint32_t>(block[4 * i + 2]) << 8 | static_cast<std::uint32_t>(block[4 * i + 3]);
