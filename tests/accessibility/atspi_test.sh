@@ -18,7 +18,10 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number once it takes connections:
 # a fixed number could meet another server's, or a socket left before it was ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: an X server resets when its last client leaves, refusing
+# connections meanwhile, and the game's start met such a reset about one run
+# in five under the sanitizers.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 150); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -33,7 +36,7 @@ mkdir -p "$work/run" && "$craft" "$work/run" || { echo "could not write the save
 pids+=($!)
 /usr/bin/python3 "$client" | tee "$work/read.txt"
 status=${PIPESTATUS[0]}
-[ "$status" -eq 0 ] || { cat "$work/game.log"; exit 1; }
+[ "$status" -eq 0 ] || { cat "$work/game.log" "$work/xvfb.log"; exit 1; }
 
 fail=0
 expect() { grep -qF -- "$1" "$work/read.txt" || { echo "not read: $1"; fail=1; }; }
